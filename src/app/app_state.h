@@ -1,0 +1,94 @@
+// AppState: the one program-wide record of settings, selections, colours, pictures and collections.
+// A plain record; every module reads and writes its fields directly.
+#pragma once
+
+#include "training/records.h"
+#include "ui/widgets.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+constexpr int Rgb(int r, int g, int b)
+{
+    return r + g * 256 + b * 65536;
+}
+
+struct AppState
+{
+    // Settings and profile
+    QString ReadmeText;
+    QString Language = QStringLiteral("English");
+    QString Version = QStringLiteral("0.2Beta");
+    int ColorSchemeOn = 1;
+    int BackupEvery = 85;
+    QString ProfileName = QStringLiteral("Dein Name");
+    QString ProfileMotto = QStringLiteral("Dein Motto");
+
+    // Colours, never changed
+    static constexpr int WindowColor = Rgb(233, 233, 233);
+    static constexpr int PanelColor = Rgb(165, 207, 239);
+    static constexpr int FieldColor = Rgb(253, 253, 253);
+    static constexpr int BarColor = Rgb(198, 223, 248);
+    static constexpr int GridLineColor = Rgb(135, 135, 135);
+    static constexpr int MarkColor = Rgb(255, 0, 0);
+    static constexpr int MarkBackColor = Rgb(255, 118, 118);
+    static constexpr int NormalTextColor = Rgb(0, 0, 0);
+    static constexpr int LinkBlue = Rgb(0, 0, 255);
+    static constexpr int White = Rgb(255, 255, 255);
+
+    // Calendar, plan and tutorial
+    int WeekCount = 0; // always TrainingHistory.size(); AddWeek and the reset keep it so
+    int SelectedWeek = 0;
+    TrainingStats Stats;
+    QString NotesText;
+    int PlanEditMode = 0;
+    int SaveCount = 0;
+    int TutorialActive = 1;
+    int TutorialStep = 0;
+    int TodayIndex = 0;
+    int SelectedDay = 0;
+
+    // Event loop, window modes
+    int LastEvent = 0;
+    int QuitRequested = 0;
+    int ProfileEditing = 0;
+    int DetailsDisabled = 0;
+    int ResetStage = 0;
+
+    // Update check
+    int UpdateCheckState = 0;
+    QString UpdateAnswer;
+
+    // Fixed tables and collections
+    std::array<int, 7> WeekdayToDayIndex{6, 0, 1, 2, 3, 4, 5};
+    std::vector<TrainingWeek> TrainingHistory;
+    std::vector<ExerciseEntry> ExerciseCatalogue;
+    QStringList LanguageNames;
+    std::array<QString, 7> WeeklyPlan;
+    std::array<QString, 7> DayKeys{QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+                                   QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
+                                   QStringLiteral("Sunday")};
+
+    // Pictures, in loading order
+    ImageHandle SaveImage;
+    ImageHandle SavingImage;
+    ImageHandle SavedImage;
+    ImageHandle AddImage;
+    ImageHandle DeleteImage;
+    ImageHandle AddedImage;
+    ImageHandle DeletedImage;
+    ImageHandle AvatarImage;
+    ImageHandle CheckOffImage;
+    ImageHandle CheckOnImage;
+    ImageHandle CoachSmileImage;
+    ImageHandle BalloonImage;
+    ImageHandle CoachArrogantImage;
+    ImageHandle CoachSmile2Image;
+    ImageHandle CoachNeutralImage;
+    ImageHandle CoachNegativeImage;
+};
+
+// The balloon line break: line feed, then carriage return.
+inline const QString BalloonLineBreak = QStringLiteral("\n\r");

@@ -1,0 +1,10 @@
+// The event loop and the dispatch table of widget events.
+#pragma once
+
+#include "app/app_state.h"
+
+// Handles one event as returned by WaitEvent/PollEvent.
+void DispatchEvent(AppState& s, int eventKind);
+[[noreturn]] void RunEventLoop(AppState& s);
+void ShowPage(AppState& s, WidgetId page);
+void ToggleProfileEditing(AppState& s);

@@ -1,0 +1,19 @@
+// The calendar: date conventions, the training history, its days and its view.
+#pragma once
+
+#include "app/app_state.h"
+
+int CurrentDayIndex(const AppState& s);
+int CurrentWeekStart();
+void AddWeek(AppState& s, int32_t weekStart);
+QString GetDayExercises(const AppState& s, int week, int day);
+void SetDayExercises(AppState& s, int week, int day, const QString& text);
+QString GetDayDiary(const AppState& s, int week, int day);
+void SetDayDiary(AppState& s, int week, int day, const QString& text);
+void RemoveDayItem(AppState& s, int week, int day, int position);
+void CatchUpWeeks(AppState& s);
+QString CalendarRowText(const QString& item);
+void ShowDay(AppState& s, int week, int day);
+void FillWeekCombo(AppState& s);
+void AddSelectedExerciseToDay(AppState& s);
+void RemoveSelectedDayRow(AppState& s);

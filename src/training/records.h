@@ -1,0 +1,39 @@
+// The training records kept in AppState: exercises, weeks, days and the statistics counters.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct ExerciseEntry
+{
+    QString name;
+    int32_t count = 0; // number of sets; -1 marks a distance exercise
+    int32_t amount = 0; // repetitions per set, or kilometres
+    QString description;
+};
+
+struct TrainingDay
+{
+    QString exercises; // a DayExerciseList: items name|count|amount|description joined by a backslash
+    QString diary; // line breaks are CR LF in memory
+};
+
+struct TrainingWeek
+{
+    int32_t weekStart = 0; // day of the year of the week's Monday
+    std::array<TrainingDay, 7> days; // index = DayIndex, Monday = 0
+};
+
+struct TrainingStats
+{
+    int32_t weeksWithTraining = 0;
+    int32_t weeksIntensive = 0;
+    int32_t weeksExtreme = 0;
+    int32_t exerciseTotal = 0;
+    int32_t setsTotal = 0;
+    int32_t repsTotal = 0;
+    int32_t emptyDays = 0;
+    int32_t daysSinceTraining = 0;
+    int32_t trainingDaysThisWeek = 0;
+};

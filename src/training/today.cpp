@@ -1,0 +1,13 @@
+#include "training/today.h"
+
+static QDate pinnedDate;
+
+QDate Today()
+{
+    return pinnedDate.isValid() ? pinnedDate : QDate::currentDate();
+}
+
+void PinToday(const QDate& date)
+{
+    pinnedDate = date;
+}

@@ -1,0 +1,119 @@
+// The widget layer: every widget of the program is addressed by an integer WidgetId.
+// Only this folder includes Qt Widgets; everything else calls these operations.
+// Every operation on an id that no widget has does nothing and returns 0.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QImage;
+
+using WidgetId = int;
+using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
+
+enum ColorKind : int { FrontColor = 1, BackColor = 2, LineColor = 3 };
+
+// What WaitEvent returns.
+enum EventKind : int { NoEvent = 0, CloseEvent = 1, WidgetEvent = 2 };
+
+// EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
+enum EventTypeCode : int {
+    LeftClick = 0,
+    RightClick = 1,
+    LeftDoubleClick = 2,
+    RightDoubleClick = 3,
+    ChangeEvent = 4,
+    FocusInEvent = 5,
+    FocusOutEvent = 6,
+};
+
+// Window flags of OpenMainWindow.
+enum WindowFlag : int { WindowSystemMenu = 1, WindowMinimizeButton = 2, WindowCentered = 4 };
+
+// Initialises the toolkit (creates the application object when there is none). Nonzero on success;
+// 0 when no display can be opened.
+int InitWidgetLayer();
+// Destroys the window, every widget and every queued event; ids become free again (for tests).
+void DestroyWidgetLayer();
+
+int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString& title, int flags);
+void SetWindowColor(int color);
+
+int CreatePanel(WidgetId id, int x, int y, int width, int height);
+void EndPanel();
+int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString& text, int centred);
+int CreateTextField(WidgetId id, int x, int y, int width, int height, const QString& text, int readOnly);
+int CreateEditor(WidgetId id, int x, int y, int width, int height, int readOnly);
+int CreateList(WidgetId id, int x, int y, int width, int height);
+int CreateColumnList(WidgetId id, int x, int y, int width, int height, const QString& firstTitle, int firstWidth);
+int CreateComboBox(WidgetId id, int x, int y, int width, int height);
+int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image);
+int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor);
+enum SpinFlag : int { SpinArrowsOnly = 1, SpinDecimal = 2 };
+int CreateSpinField(WidgetId id, int x, int y, int width, int height, int minimum, int maximum, int flags);
+
+// Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
+// and the balloon's LF CR given to it are shown as line breaks too); a Label shows the balloon line
+// break (LF CR) and CR LF as one line break; a TextField never holds a line break.
+void SetWidgetText(WidgetId id, const QString& text);
+QString GetWidgetText(WidgetId id);
+void SetState(WidgetId id, int value);
+void SetPictureImage(WidgetId id, const ImageHandle& image); // SetState of a Picture
+int GetState(WidgetId id);
+void AddItem(WidgetId id, int position, const QString& text); // -1 appends; ColumnList columns split at LF
+void RemoveItem(WidgetId id, int index);
+void ClearItems(WidgetId id);
+void SetItemText(WidgetId id, int index, const QString& text);
+void AddColumn(WidgetId id, int position, const QString& title, int width);
+void SetColor(WidgetId id, int colorKind, int color);
+void SetDisabled(WidgetId id, int disabled);
+void SetHidden(WidgetId id, int hidden);
+void SetToolTip(WidgetId id, const QString& text);
+// A TextField that refuses the given characters when the user types or pastes them.
+void SetRejectedCharacters(WidgetId id, const QString& characters);
+
+// Blocks in the toolkit's event loop until a user event is queued, then returns the oldest.
+int WaitEvent();
+// Handles pending toolkit events without blocking; returns the oldest queued event or NoEvent.
+int PollEvent();
+WidgetId EventWidget();
+int EventType();
+
+void ShowMessageBox(const QString& title, const QString& text);
+void Pause(int milliseconds);
+ImageHandle LoadPicture(const QString& path);
+
+// Tests: record message boxes instead of showing them, and let Pause return at once.
+void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);
+void SetPauseEnabled(bool enabled);
+
+// Geometry, kind and look of a widget, for tests and layout checks.
+enum WidgetKind : int {
+    NoWidget = 0,
+    PanelKind,
+    LabelKind,
+    TextFieldKind,
+    EditorKind,
+    ListKind,
+    ColumnListKind,
+    ComboBoxKind,
+    PictureKind,
+    LinkKind,
+    SpinFieldKind,
+};
+struct WidgetInfo
+{
+    WidgetKind kind = NoWidget;
+    WidgetId parent = -1; // the panel, or -1 on the window
+    int x = 0, y = 0, width = 0, height = 0;
+    bool hidden = false; // hidden itself (not through its panel)
+    bool disabled = false;
+    int frontColor = -1, backColor = -1, lineColor = -1; // -1 = never set
+};
+WidgetInfo GetWidgetInfo(WidgetId id);
+int ItemCount(WidgetId id);
+QString ItemText(WidgetId id, int index); // a ColumnList row gives its columns joined by LF
+ImageHandle PictureImage(WidgetId id);
+int WindowColor(); // -1 until set
+QString WindowTitle();

@@ -1,0 +1,9 @@
+// The version check: one HTTP GET to a version server, and its outcome on the info page.
+#pragma once
+
+#include "app/app_state.h"
+
+QString HttpGetValue(const QString& host, const QString& path, const QString& query, const QString& errorValue);
+void CheckForUpdates(AppState& s);
+// The two version servers, "host" or "host:port"; build settings that tests may replace.
+void SetVersionServers(const QString& first, const QString& second);

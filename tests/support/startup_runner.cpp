@@ -1,0 +1,32 @@
+// Runs the program's start-up in the current folder for tests that need a separate process: every
+// message box is printed instead of shown. Arguments: the date as yyyy-MM-dd, then actions to run
+// on the open window ("save" clicks the save button), after which the program shuts down.
+#include "app/dispatch.h"
+#include "app/startup.h"
+#include "app/widget_ids.h"
+#include "storage/save_all.h"
+#include "training/today.h"
+
+#include <QDate>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    SetPauseEnabled(false);
+    SetMessageBoxRecorder([](const QString& title, const QString& text) {
+        std::printf("MESSAGE %s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    if (argc > 1)
+        PinToday(QDate::fromString(QString::fromUtf8(argv[1]), Qt::ISODate));
+    static AppState s;
+    if (!StartUpSteps(s))
+        Shutdown();
+    std::printf("WINDOW\n");
+    std::fflush(stdout);
+    for (int i = 2; i < argc; ++i) {
+        if (QString::fromUtf8(argv[i]) == QStringLiteral("save"))
+            SaveAll(s);
+    }
+    Shutdown();
+}

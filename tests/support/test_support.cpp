@@ -1,0 +1,119 @@
+#include "support/test_support.h"
+
+#include "ui/widgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+QString SourceDir()
+{
+    return QStringLiteral(TREVAMO_SOURCE_DIR);
+}
+
+static void CopyFolder(const QString& from, const QString& to, const QStringList& patterns)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& info : QDir(from).entryInfoList(patterns, QDir::Files))
+        QFile::copy(info.absoluteFilePath(), to + QLatin1Char('/') + info.fileName());
+}
+
+TestWorkdir::TestWorkdir(bool withMedia) : messages_(std::make_shared<QList<RecordedMessage>>())
+{
+    previous_ = QDir::currentPath();
+    QDir root(dir_.path());
+    root.mkpath(QStringLiteral("saved/backups"));
+    root.mkpath(QStringLiteral("languages"));
+    if (withMedia)
+        CopyFolder(SourceDir() + QStringLiteral("/media"), dir_.path() + QStringLiteral("/media"),
+                   {QStringLiteral("*.png")});
+    QDir::setCurrent(dir_.path());
+    auto messages = messages_;
+    SetMessageBoxRecorder([messages](const QString& title, const QString& text) { messages->append({title, text}); });
+    SetPauseEnabled(false);
+}
+
+TestWorkdir::~TestWorkdir()
+{
+    SetMessageBoxRecorder(nullptr);
+    SetPauseEnabled(true);
+    QDir::setCurrent(previous_);
+}
+
+QString TestWorkdir::path() const
+{
+    return dir_.path();
+}
+
+const QList<RecordedMessage>& TestWorkdir::messages() const
+{
+    return *messages_;
+}
+
+void TestWorkdir::clearMessages()
+{
+    messages_->clear();
+}
+
+void TestWorkdir::writeFile(const QString& relativePath, const QByteArray& bytes) const
+{
+    QFile file(dir_.path() + QLatin1Char('/') + relativePath);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(relativePath));
+    file.write(bytes);
+}
+
+QByteArray TestWorkdir::readFile(const QString& relativePath) const
+{
+    QFile file(dir_.path() + QLatin1Char('/') + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool TestWorkdir::exists(const QString& relativePath) const
+{
+    return QFileInfo::exists(dir_.path() + QLatin1Char('/') + relativePath);
+}
+
+void TestWorkdir::copyShippedLanguages() const
+{
+    CopyFolder(SourceDir() + QStringLiteral("/languages"), dir_.path() + QStringLiteral("/languages"),
+               {QStringLiteral("*.txt")});
+}
+
+QByteArray Utf16Le(const QString& text)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments)
+{
+    RunResult result;
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TREVAMO_STARTUP_RUNNER), QStringList{today.toString(Qt::ISODate)} + arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : result.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("MESSAGE ")))
+            result.messages.append(line.mid(8));
+        else if (line == QStringLiteral("WINDOW"))
+            result.windowOpened = true;
+    }
+    return result;
+}

@@ -1,0 +1,60 @@
+// Shared test fixtures: a fresh working folder, a pinned date, recorded message boxes.
+#pragma once
+
+#include "app/app_state.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+struct RecordedMessage
+{
+    QString title;
+    QString text;
+};
+
+// A fresh temporary working folder, made the current folder for the test's lifetime, holding
+// media/ (the program's pictures), saved/, saved/backups/ and an empty languages/. Message boxes
+// are recorded instead of shown and Pause returns at once while it lives.
+class TestWorkdir
+{
+public:
+    explicit TestWorkdir(bool withMedia = true);
+    ~TestWorkdir();
+    QString path() const;
+    const QList<RecordedMessage>& messages() const;
+    void clearMessages();
+    void writeFile(const QString& relativePath, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& relativePath) const;
+    bool exists(const QString& relativePath) const;
+    void copyShippedLanguages() const; // languages/*.txt of the source tree
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+    std::shared_ptr<QList<RecordedMessage>> messages_;
+};
+
+// Bytes of text as the data files hold them: UTF-16LE, no mark. Use "\r\n" in the text for line ends.
+QByteArray Utf16Le(const QString& text);
+QString SourceDir(); // the repository root
+// Runs start-up steps into s on the real window (offscreen); the caller pins the date first.
+bool StartWindow(AppState& s);
+// Handles every queued user event through the dispatch table, without blocking.
+void DispatchPending(AppState& s);
+// Ends a window test: destroys the widgets and closes any open preferences file.
+void StopWindow();
+
+struct RunResult
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QStringList messages; // "title|text" per message box
+    bool windowOpened = false;
+    QString output;
+};
+// Runs the start-up runner in folder with a pinned date (and extra arguments such as "save").
+RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {});
