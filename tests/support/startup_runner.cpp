@@ -1,12 +1,17 @@
 // Runs the program's start-up in the current folder for tests that need a separate process: every
 // message box is printed instead of shown. Arguments: the date as yyyy-MM-dd, then actions to run
-// on the open window ("save" clicks the save button), after which the program shuts down.
+// on the open window: "save" runs the save sequence, "close" closes the window through the window
+// system and enters the event loop. After the actions the program shuts down.
 #include "app/dispatch.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
 #include "storage/save_all.h"
 #include "training/today.h"
+#include "ui/native.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWidget>
 #include <QDate>
 #include <cstdio>
 
@@ -25,8 +30,13 @@ int main(int argc, char** argv)
     std::printf("WINDOW\n");
     std::fflush(stdout);
     for (int i = 2; i < argc; ++i) {
-        if (QString::fromUtf8(argv[i]) == QStringLiteral("save"))
+        const QString action = QString::fromUtf8(argv[i]);
+        if (action == QStringLiteral("save"))
             SaveAll(s);
+        if (action == QStringLiteral("close")) {
+            QCoreApplication::postEvent(MainWindowWidget(), new QCloseEvent);
+            RunEventLoop(s);
+        }
     }
     Shutdown();
 }

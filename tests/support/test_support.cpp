@@ -3,6 +3,7 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -81,6 +82,18 @@ void TestWorkdir::copyShippedLanguages() const
 {
     CopyFolder(SourceDir() + QStringLiteral("/languages"), dir_.path() + QStringLiteral("/languages"),
                {QStringLiteral("*.txt")});
+}
+
+void TestWorkdir::stageFreshData() const
+{
+    const QString fresh = SourceDir() + QStringLiteral("/data/fresh");
+    QDirIterator it(fresh, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = dir_.path() + from.mid(fresh.size());
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(from, to);
+    }
 }
 
 QByteArray Utf16Le(const QString& text)

@@ -31,6 +31,7 @@ public:
     QByteArray readFile(const QString& relativePath) const;
     bool exists(const QString& relativePath) const;
     void copyShippedLanguages() const; // languages/*.txt of the source tree
+    void stageFreshData() const; // the data files and ini.ini a new user starts with
 
 private:
     QTemporaryDir dir_;

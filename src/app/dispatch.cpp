@@ -1,0 +1,211 @@
+#include "app/dispatch.h"
+
+#include "app/color_scheme.h"
+#include "app/startup.h"
+#include "app/widget_ids.h"
+#include "coach/coach.h"
+#include "lang/string_table.h"
+#include "storage/save_all.h"
+#include "training/calendar.h"
+#include "training/exercises.h"
+#include "training/plan.h"
+#include "update/update_check.h"
+
+namespace {
+
+bool TutorialAt(const AppState& s, int step)
+{
+    return s.TutorialActive == 1 && s.TutorialStep == step;
+}
+
+void SetExerciseDetailsFromName(AppState& s)
+{
+    SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
+}
+
+void ShowSelectedDiary(AppState& s)
+{
+    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+}
+
+void OnDiaryEvent(AppState& s)
+{
+    const QString text = GetWidgetText(DiaryEditor);
+    SetDayDiary(s, s.SelectedWeek, s.SelectedDay, text);
+    if (TutorialAt(s, 3) && !text.isEmpty())
+        TutorialEvent(s, QStringLiteral("DiaryUsed"));
+}
+
+void OnPlanLink(AppState& s)
+{
+    if (TutorialAt(s, 4))
+        TutorialEvent(s, QStringLiteral("PlanActivated"));
+    TogglePlanEditMode(s);
+}
+
+void OnWeekChosen(AppState& s)
+{
+    const int week = GetState(WeekCombo);
+    if (week < 0)
+        return;
+    s.SelectedWeek = week;
+    ShowDay(s, s.SelectedWeek, s.SelectedDay);
+    ShowSelectedDiary(s);
+}
+
+void OnDayChosen(AppState& s)
+{
+    const int day = GetState(DayList);
+    if (day < 0)
+        return;
+    s.SelectedDay = day;
+    ShowDay(s, s.SelectedWeek, s.SelectedDay);
+    if (s.PlanEditMode == 0)
+        ShowSelectedDiary(s);
+}
+
+} // namespace
+
+void ShowPage(AppState& s, WidgetId page)
+{
+    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage};
+    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink};
+    for (WidgetId p : pages)
+        SetHidden(p, p == page ? 0 : 1);
+    if (s.ColorSchemeOn != 1)
+        return;
+    for (int i = 0; i < 4; ++i)
+        SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
+}
+
+void ToggleProfileEditing(AppState& s)
+{
+    s.ProfileEditing = 1 - s.ProfileEditing;
+    const int e = s.ProfileEditing;
+    SetHidden(ProfileMottoLabel, e);
+    SetHidden(ProfileMottoField, 1 - e);
+    SetHidden(ProfileNameLabel, e);
+    SetHidden(ProfileNameField, 1 - e);
+    for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
+        SetDisabled(id, e);
+    SetPictureImage(SaveButton, s.SaveImage);
+    if (e == 1) {
+        SetWidgetText(ProfileLink, GetText(u"Start", u"Profile2"));
+        if (s.ColorSchemeOn == 1)
+            SetColor(ProfileLink, FrontColor, s.MarkColor);
+        return;
+    }
+    s.ProfileName = GetWidgetText(ProfileNameField);
+    s.ProfileMotto = GetWidgetText(ProfileMottoField);
+    SetWidgetText(ProfileNameLabel, s.ProfileName);
+    SetWidgetText(ProfileMottoLabel, s.ProfileMotto);
+    SetWidgetText(ProfileLink, GetText(u"Start", u"Profile"));
+    if (TutorialAt(s, 0))
+        TutorialEvent(s, QStringLiteral("NameGiven"));
+    if (s.ColorSchemeOn == 1)
+        SetColor(ProfileLink, FrontColor, s.NormalTextColor);
+}
+
+void DispatchEvent(AppState& s, int eventKind)
+{
+    s.LastEvent = eventKind;
+    if (eventKind == CloseEvent)
+        s.QuitRequested = 1;
+    if (eventKind != WidgetEvent)
+        return;
+    const bool click = EventType() == LeftClick;
+    switch (EventWidget()) {
+    case DiaryEditor:
+        OnDiaryEvent(s);
+        break;
+    case TodayPlanList:
+        if (EventType() == LeftDoubleClick && GetState(TodayPlanList) >= 0 && s.PlanEditMode == 0)
+            AddPlannedExerciseToToday(s);
+        break;
+    case BackupSpin:
+        s.BackupEvery = GetState(BackupSpin);
+        break;
+    case LanguageCombo:
+        s.Language = GetWidgetText(LanguageCombo);
+        break;
+    case ResetLink:
+        if (click)
+            ResetAllData(s);
+        break;
+    case ProfileLink:
+        ToggleProfileEditing(s);
+        break;
+    case UpdatesLink:
+        CheckForUpdates(s);
+        break;
+    case ExerciseCombo:
+        ShowSelectedExercise(s);
+        SetExerciseDetailsFromName(s);
+        break;
+    case ExerciseAddButton:
+        if (click)
+            AddNewExercise(s);
+        break;
+    case ExerciseDeleteButton:
+        if (click)
+            DeleteSelectedExercise(s);
+        break;
+    case PlanLink:
+        OnPlanLink(s);
+        break;
+    case CalendarAddButton:
+        if (click)
+            AddSelectedExerciseToDay(s);
+        break;
+    case CalendarDeleteButton:
+        if (click)
+            RemoveSelectedDayRow(s);
+        break;
+    case SaveButton:
+        if (click)
+            SaveAll(s);
+        break;
+    case ExerciseNameField:
+        SetExerciseDetailsFromName(s);
+        ApplyExerciseForm(s);
+        break;
+    case ExerciseCountField:
+    case ExerciseAmountField:
+    case ExerciseDescrField:
+        ApplyExerciseForm(s);
+        break;
+    case WeekCombo:
+        OnWeekChosen(s);
+        break;
+    case DayList:
+        OnDayChosen(s);
+        break;
+    case ColorCheckBox:
+        if (click)
+            ToggleColorScheme(s);
+        break;
+    case StartLink:
+        ShowPage(s, StartPage);
+        break;
+    case ReviewLink:
+        ShowPage(s, ReviewPage);
+        break;
+    case OptionsLink:
+        ShowPage(s, OptionsPage);
+        break;
+    case InfoLink:
+        ShowPage(s, InfoPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void RunEventLoop(AppState& s)
+{
+    for (;;) {
+        DispatchEvent(s, WaitEvent());
+        if (s.QuitRequested == 1)
+            Shutdown();
+    }
+}

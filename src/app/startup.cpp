@@ -1,0 +1,135 @@
+#include "app/startup.h"
+
+#include "app/color_scheme.h"
+#include "app/dispatch.h"
+#include "app/main_window.h"
+#include "app/widget_ids.h"
+#include "coach/coach.h"
+#include "lang/languages.h"
+#include "lang/string_table.h"
+#include "storage/config.h"
+#include "storage/data_files.h"
+#include "storage/preferences_file.h"
+#include "training/calendar.h"
+#include "training/exercises.h"
+#include "training/plan.h"
+#include "training/stats.h"
+#include "training/today.h"
+
+#include <QDateTime>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct PictureFile
+{
+    const char16_t* path;
+    ImageHandle AppState::*field;
+};
+
+// Loading order matters: the first picture that fails ends start-up and names its file.
+constexpr PictureFile Pictures[] = {
+    {u"media/save.png", &AppState::SaveImage},
+    {u"media/save2.png", &AppState::SavingImage},
+    {u"media/saved.png", &AppState::SavedImage},
+    {u"media/add.png", &AppState::AddImage},
+    {u"media/del.png", &AppState::DeleteImage},
+    {u"media/added.png", &AppState::AddedImage},
+    {u"media/del2.png", &AppState::DeletedImage},
+    {u"media/avatar.png", &AppState::AvatarImage},
+    {u"media/check.png", &AppState::CheckOffImage},
+    {u"media/checked.png", &AppState::CheckOnImage},
+    {u"media/coach_zurir_smile.png", &AppState::CoachSmileImage},
+    {u"media/coach_balloon.png", &AppState::BalloonImage},
+    {u"media/coach_zurir_arrogant.png", &AppState::CoachArrogantImage},
+    {u"media/coach_zurir_smile2.png", &AppState::CoachSmile2Image},
+    {u"media/coach_zurir_neutral.png", &AppState::CoachNeutralImage},
+    {u"media/coach_zurir_negative.png", &AppState::CoachNegativeImage},
+};
+
+void LoadPictures(AppState& s)
+{
+    for (const PictureFile& picture : Pictures) {
+        const QString path = QString::fromUtf16(picture.path);
+        s.*picture.field = LoadPicture(path);
+        if (!s.*picture.field)
+            ShowError(u"Image", path, true);
+    }
+}
+
+void LoadDataFiles(AppState& s)
+{
+    LoadExerciseFile(s);
+    LoadHistoryFile(s);
+    LoadPlanFile(s);
+    LoadNotesFile(s);
+    LoadProfileFile(s);
+    ListLanguages(s);
+    LoadCounterFile(s);
+}
+
+void FirstDisplay(AppState& s)
+{
+    if (s.ColorSchemeOn == 1)
+        ApplyColorScheme(s);
+    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage})
+        SetHidden(page, 1);
+    ShowDay(s, s.SelectedWeek, s.SelectedDay);
+    FillWeekCombo(s);
+    FillDayList(s);
+    FillExerciseCombo(s);
+    ShowSelectedExercise(s);
+    FillReview(s);
+    ShowTodayPlan(s, GetPlanDay(s, s.TodayIndex));
+    SetState(DayList, s.TodayIndex);
+    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    SetWidgetText(NotesEditor, s.NotesText);
+    FillLanguageCombo(s);
+    ShowDailyAssessment(s);
+    SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
+    if (s.ColorSchemeOn == 1)
+        SetPictureImage(ColorCheckBox, s.CheckOnImage);
+}
+
+} // namespace
+
+bool StartUpSteps(AppState& s)
+{
+    s = AppState();
+    if (!InitWidgetLayer())
+        return false;
+    s.TodayIndex = s.WeekdayToDayIndex[Today().dayOfWeek() % 7];
+    s.SelectedDay = s.TodayIndex;
+    SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
+    LoadStringTable(QString());
+    LoadConfig(s);
+    s.ReadmeText = ChooseReadme(s.Language);
+    LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
+    LoadDataFiles(s);
+    LoadPictures(s);
+    if (!BuildMainWindow(s))
+        return false;
+    FirstDisplay(s);
+    return true;
+}
+
+void StartUp()
+{
+    static AppState s;
+    if (!InitWidgetLayer()) {
+        std::fputs("trevamo: no display available; start the program from a desktop session.\n", stderr);
+        std::exit(1);
+    }
+    if (!StartUpSteps(s))
+        Shutdown();
+    RunEventLoop(s);
+}
+
+void Shutdown()
+{
+    ClosePreferencesFile();
+    DestroyWidgetLayer();
+    std::fflush(nullptr);
+    std::exit(0);
+}

@@ -1,0 +1,324 @@
+// The main window as built at start-up: every widget, the colour scheme, tabs and profile editing.
+#include "app/color_scheme.h"
+#include "app/dispatch.h"
+#include "app/widget_ids.h"
+#include "support/test_support.h"
+#include "training/today.h"
+#include "ui/native.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestWorkdir> work;
+    AppState s;
+
+    void click(WidgetId id, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* widget = NativeWidget(id);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, button, {}, QPoint(5, 5));
+        DispatchPending(s);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        work = std::make_unique<TestWorkdir>();
+        work->stageFreshData();
+        PinToday(QDate(2026, 12, 9)); // a Wednesday
+        QVERIFY(StartWindow(s));
+        work->clearMessages();
+    }
+
+    void cleanup()
+    {
+        StopWindow();
+        PinToday(QDate());
+        work.reset();
+    }
+
+    void widgetsHaveTheirPlaces_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("parent");
+        QTest::addColumn<QRect>("geometry");
+        struct Row
+        {
+            const char* name;
+            int id, kind, parent, x, y, w, h;
+        };
+        const Row rows[] = {
+            {"SaveButton", SaveButton, PictureKind, -1, 747, 390, 60, 60},
+            {"CalendarPanel", CalendarPanel, PanelKind, -1, 10, 10, 360, 210},
+            {"WeekCombo", WeekCombo, ComboBoxKind, CalendarPanel, 9, 9, 110, 20},
+            {"DayList", DayList, ListKind, CalendarPanel, 9, 39, 110, 156},
+            {"CalendarList", CalendarList, ColumnListKind, CalendarPanel, 129, 39, 220, 156},
+            {"ExerciseCombo", ExerciseCombo, ComboBoxKind, CalendarPanel, 129, 9, 160, 20},
+            {"CalendarAddButton", CalendarAddButton, PictureKind, CalendarPanel, 299, 9, 20, 20},
+            {"CalendarDeleteButton", CalendarDeleteButton, PictureKind, CalendarPanel, 329, 9, 20, 20},
+            {"ExercisePanel", ExercisePanel, PanelKind, -1, 10, 230, 360, 100},
+            {"ExerciseTitleLabel", ExerciseTitleLabel, LabelKind, ExercisePanel, 9, 9, 140, 20},
+            {"ExerciseNameLabel", ExerciseNameLabel, LabelKind, ExercisePanel, 9, 39, 80, 20},
+            {"ExerciseNameField", ExerciseNameField, TextFieldKind, ExercisePanel, 99, 39, 90, 20},
+            {"ExerciseCountLabel", ExerciseCountLabel, LabelKind, ExercisePanel, 199, 39, 80, 20},
+            {"ExerciseCountField", ExerciseCountField, TextFieldKind, ExercisePanel, 269, 39, 30, 20},
+            {"ExerciseDividerLabel", ExerciseDividerLabel, LabelKind, ExercisePanel, 299, 39, 20, 20},
+            {"ExerciseAmountField", ExerciseAmountField, TextFieldKind, ExercisePanel, 319, 39, 30, 20},
+            {"ExerciseDescrLabel", ExerciseDescrLabel, LabelKind, ExercisePanel, 9, 69, 80, 20},
+            {"ExerciseDescrField", ExerciseDescrField, TextFieldKind, ExercisePanel, 99, 69, 90, 20},
+            {"ExerciseAddButton", ExerciseAddButton, PictureKind, ExercisePanel, 299, 9, 20, 20},
+            {"ExerciseDeleteButton", ExerciseDeleteButton, PictureKind, ExercisePanel, 329, 9, 20, 20},
+            {"StatsTitleBar", StatsTitleBar, PanelKind, -1, 10, 340, 730, 20},
+            {"StatsTitleLink", StatsTitleLink, LinkKind, StatsTitleBar, 5, 3, 60, 15},
+            {"CoachPanel", CoachPanel, PanelKind, -1, 10, 360, 730, 140},
+            {"CoachPicture", CoachPicture, PictureKind, CoachPanel, 10, 10, 118, 130},
+            {"BalloonPicture", BalloonPicture, PictureKind, CoachPanel, 100, 10, 215, 130},
+            {"AllWeeksLabel", AllWeeksLabel, LabelKind, CoachPanel, 368, 8, 130, 20},
+            {"WithTrainingLabel", WithTrainingLabel, LabelKind, CoachPanel, 368, 38, 130, 20},
+            {"AllWeeksValue", AllWeeksValue, TextFieldKind, CoachPanel, 508, 8, 30, 20},
+            {"WithTrainingValue", WithTrainingValue, TextFieldKind, CoachPanel, 508, 38, 30, 20},
+            {"IntensiveLabel", IntensiveLabel, LabelKind, CoachPanel, 368, 68, 130, 20},
+            {"ExtremeLabel", ExtremeLabel, LabelKind, CoachPanel, 368, 98, 130, 20},
+            {"IntensiveValue", IntensiveValue, TextFieldKind, CoachPanel, 508, 68, 30, 20},
+            {"ExtremeValue", ExtremeValue, TextFieldKind, CoachPanel, 508, 98, 30, 20},
+            {"AllExercisesLabel", AllExercisesLabel, LabelKind, CoachPanel, 548, 38, 130, 20},
+            {"RepsLabel", RepsLabel, LabelKind, CoachPanel, 548, 68, 130, 20},
+            {"AllExercisesValue", AllExercisesValue, TextFieldKind, CoachPanel, 688, 38, 30, 20},
+            {"RoundsLabel", RoundsLabel, LabelKind, CoachPanel, 548, 98, 130, 20},
+            {"RepsValue", RepsValue, TextFieldKind, CoachPanel, 688, 68, 30, 20},
+            {"RoundsValue", RoundsValue, TextFieldKind, CoachPanel, 688, 98, 30, 20},
+            {"RestDaysLabel", RestDaysLabel, LabelKind, CoachPanel, 548, 8, 130, 20},
+            {"RestDaysValue", RestDaysValue, TextFieldKind, CoachPanel, 688, 8, 30, 20},
+            {"CoachSpeech", CoachSpeech, LabelKind, CoachPanel, 122, 16, 191, 98},
+            {"TabBar", TabBar, PanelKind, -1, 380, 10, 420, 20},
+            {"StartLink", StartLink, LinkKind, TabBar, 5, 3, 40, 15},
+            {"ReviewLink", ReviewLink, LinkKind, TabBar, 45, 3, 60, 15},
+            {"OptionsLink", OptionsLink, LinkKind, TabBar, 105, 3, 60, 15},
+            {"InfoLink", InfoLink, LinkKind, TabBar, 165, 3, 60, 15},
+            {"StartPage", StartPage, PanelKind, -1, 380, 30, 420, 300},
+            {"NotesLabel", NotesLabel, LabelKind, StartPage, 8, 8, 150, 20},
+            {"NotesEditor", NotesEditor, EditorKind, StartPage, 8, 28, 150, 120},
+            {"DiaryEditor", DiaryEditor, EditorKind, StartPage, 168, 178, 240, 110},
+            {"TodayPlanList", TodayPlanList, ListKind, StartPage, 8, 178, 150, 110},
+            {"DiaryLabel", DiaryLabel, LabelKind, StartPage, 168, 158, 200, 20},
+            {"PlanLink", PlanLink, LinkKind, StartPage, 8, 158, 150, 20},
+            {"ProfileLink", ProfileLink, LinkKind, StartPage, 168, 8, 130, 20},
+            {"AvatarPicture", AvatarPicture, PictureKind, StartPage, 308, 28, 100, 120},
+            {"ProfileNameLabel", ProfileNameLabel, LabelKind, StartPage, 168, 28, 130, 20},
+            {"ProfileNameField", ProfileNameField, TextFieldKind, StartPage, 168, 28, 130, 20},
+            {"ProfileMottoLabel", ProfileMottoLabel, LabelKind, StartPage, 168, 48, 130, 40},
+            {"ProfileMottoField", ProfileMottoField, TextFieldKind, StartPage, 168, 48, 130, 20},
+            {"ReviewPage", ReviewPage, PanelKind, -1, 380, 30, 420, 300},
+            {"ReviewTitle1", ReviewTitle1, LabelKind, ReviewPage, 8, 8, 120, 20},
+            {"ReviewTitle3", ReviewTitle3, LabelKind, ReviewPage, 278, 8, 120, 20},
+            {"ReviewList2", ReviewList2, ListKind, ReviewPage, 138, 28, 120, 120},
+            {"ReviewTitle5", ReviewTitle5, LabelKind, ReviewPage, 138, 158, 120, 20},
+            {"ReviewList6", ReviewList6, ListKind, ReviewPage, 278, 178, 120, 110},
+            {"OptionsPage", OptionsPage, PanelKind, -1, 380, 30, 420, 300},
+            {"LanguageLabel", LanguageLabel, LabelKind, OptionsPage, 8, 8, 80, 20},
+            {"LanguageCombo", LanguageCombo, ComboBoxKind, OptionsPage, 98, 8, 90, 20},
+            {"ColorCheckBox", ColorCheckBox, PictureKind, OptionsPage, 98, 38, 80, 20},
+            {"ColorLabel", ColorLabel, LabelKind, OptionsPage, 8, 38, 80, 20},
+            {"ResetLink", ResetLink, LinkKind, OptionsPage, 8, 98, 180, 20},
+            {"BackupSpin", BackupSpin, SpinFieldKind, OptionsPage, 98, 68, 40, 20},
+            {"BackupEveryLabel", BackupEveryLabel, LabelKind, OptionsPage, 8, 68, 80, 20},
+            {"StoragesLabel", StoragesLabel, LabelKind, OptionsPage, 148, 68, 100, 20},
+            {"InfoPage", InfoPage, PanelKind, -1, 380, 30, 420, 300},
+            {"ReadmeLabel", ReadmeLabel, LabelKind, InfoPage, 8, 118, 140, 20},
+            {"ReadmeEditor", ReadmeEditor, EditorKind, InfoPage, 8, 138, 400, 150},
+            {"VersionLabel", VersionLabel, LabelKind, InfoPage, 8, 68, 80, 20},
+            {"VersionField", VersionField, TextFieldKind, InfoPage, 98, 68, 100, 20},
+            {"AuthorLabel", AuthorLabel, LabelKind, InfoPage, 8, 8, 80, 20},
+            {"AuthorField", AuthorField, TextFieldKind, InfoPage, 98, 8, 100, 20},
+            {"MailField", MailField, TextFieldKind, InfoPage, 98, 38, 100, 20},
+            {"MailLabel", MailLabel, LabelKind, InfoPage, 8, 38, 80, 20},
+            {"SkypeLabel", SkypeLabel, LabelKind, InfoPage, 208, 8, 80, 20},
+            {"SkypeField", SkypeField, TextFieldKind, InfoPage, 298, 8, 100, 20},
+            {"ICQLabel", ICQLabel, LabelKind, InfoPage, 208, 38, 80, 20},
+            {"ICQField", ICQField, TextFieldKind, InfoPage, 298, 38, 100, 20},
+            {"UpdatesLink", UpdatesLink, LinkKind, InfoPage, 208, 68, 190, 20},
+            {"UpdateLinkField", UpdateLinkField, TextFieldKind, InfoPage, 208, 68, 190, 20},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.id << r.kind << r.parent << QRect(r.x, r.y, r.w, r.h);
+    }
+
+    void widgetsHaveTheirPlaces()
+    {
+        QFETCH(int, id);
+        QFETCH(int, kind);
+        QFETCH(int, parent);
+        QFETCH(QRect, geometry);
+        const WidgetInfo info = GetWidgetInfo(id);
+        QCOMPARE(int(info.kind), kind);
+        QCOMPARE(info.parent, parent);
+        QCOMPARE(QPoint(info.x, info.y), geometry.topLeft());
+        if (kind == PictureKind) {
+            // Pictures take the size of their image.
+            const ImageHandle image = PictureImage(id);
+            QVERIFY(image);
+            QCOMPARE(QSize(info.width, info.height), image->size());
+        } else {
+            QCOMPARE(QSize(info.width, info.height), geometry.size());
+        }
+    }
+
+    void firstDisplayShowsStartPageAndHiddenFields()
+    {
+        QVERIFY(!GetWidgetInfo(StartPage).hidden);
+        for (WidgetId id : {ReviewPage, OptionsPage, InfoPage, ProfileNameField, ProfileMottoField, UpdateLinkField})
+            QVERIFY2(GetWidgetInfo(id).hidden, qPrintable(QString::number(id)));
+        QCOMPARE(WindowTitle(), QStringLiteral("Trevamo - Mittwoch - 0.2Beta"));
+        QCOMPARE(GetState(DayList), 2);
+        QCOMPARE(GetWidgetInfo(ExerciseDividerLabel).text, QStringLiteral("x"));
+        QCOMPARE(PictureImage(ColorCheckBox), s.CheckOnImage);
+        QCOMPARE(GetWidgetText(VersionField), QStringLiteral("0.2Beta"));
+        QVERIFY(MainWindowWidget()->isVisible() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+
+    void colourSchemePaintsItsWidgets()
+    {
+        QCOMPARE(WindowColor(), AppState::WindowColor);
+        struct Expect
+        {
+            WidgetId id;
+            int front, back, line;
+        };
+        const int panel = AppState::PanelColor, field = AppState::FieldColor, bar = AppState::BarColor;
+        const int blue = AppState::LinkBlue, black = 0;
+        const Expect expected[] = {
+            {CalendarPanel, -1, panel, -1},    {CalendarList, -1, field, AppState::GridLineColor},
+            {DayList, -1, field, -1},          {ExerciseTitleLabel, -1, panel, -1},
+            {ExerciseDescrField, -1, field, -1}, {TabBar, -1, bar, -1},
+            {StartLink, black, bar, -1},       {InfoLink, blue, bar, -1},
+            {ProfileMottoLabel, -1, panel, -1}, {NotesEditor, -1, field, -1},
+            {ReviewTitle6, -1, panel, -1},     {ReviewList1, -1, field, -1},
+            {ResetLink, blue, panel, -1},      {BackupSpin, -1, field, -1},
+            {UpdatesLink, -1, panel, -1},      {StatsTitleLink, black, bar, -1},
+            {CoachPanel, -1, panel, -1},       {StatsTitleBar, -1, bar, -1},
+            {RestDaysLabel, -1, panel, -1},    {CoachSpeech, -1, AppState::White, -1},
+        };
+        for (const Expect& e : expected) {
+            const WidgetInfo info = GetWidgetInfo(e.id);
+            QCOMPARE(info.frontColor, e.front);
+            QCOMPARE(info.backColor, e.back);
+            QCOMPARE(info.lineColor, e.line);
+        }
+        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
+                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
+                                   ProfileNameField, UpdateLinkField}) {
+            const WidgetInfo info = GetWidgetInfo(untouched);
+            QCOMPARE(info.backColor, -1);
+            QCOMPARE(info.frontColor, -1);
+        }
+    }
+
+    void schemeTogglePaintsLinksAsOnTheStartPage()
+    {
+        click(ReviewLink);
+        QVERIFY(GetWidgetInfo(StartPage).hidden);
+        QVERIFY(!GetWidgetInfo(ReviewPage).hidden);
+        QCOMPARE(GetWidgetInfo(ReviewLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, AppState::LinkBlue);
+        click(OptionsLink);
+        click(ColorCheckBox);
+        QCOMPARE(s.ColorSchemeOn, 0);
+        QCOMPARE(PictureImage(ColorCheckBox), s.CheckOffImage);
+        click(ColorCheckBox);
+        QCOMPARE(s.ColorSchemeOn, 1);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
+        QVERIFY(!GetWidgetInfo(OptionsPage).hidden);
+    }
+
+    void tabSwitchWithSchemeOffKeepsLinkColours()
+    {
+        click(OptionsLink);
+        click(ColorCheckBox);
+        QCOMPARE(s.ColorSchemeOn, 0);
+        click(InfoLink);
+        QVERIFY(!GetWidgetInfo(InfoPage).hidden);
+        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
+    }
+
+    void rightClicksDoNothing()
+    {
+        click(OptionsLink);
+        for (WidgetId id : {SaveButton, CalendarAddButton, ColorCheckBox})
+            click(id, Qt::RightButton);
+        QCOMPARE(s.ColorSchemeOn, 1);
+        QVERIFY(work->messages().isEmpty()); // no "AddButton" message for an empty catalogue
+        QVERIFY(!work->exists(QStringLiteral("tmp.txt")));
+    }
+
+    void profileEditingDisablesAndTakesTextsOver()
+    {
+        click(ProfileLink);
+        QCOMPARE(s.ProfileEditing, 1);
+        for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
+            QVERIFY2(GetWidgetInfo(id).disabled, qPrintable(QString::number(id)));
+        for (WidgetId id : {StartPage, CoachPanel, DiaryEditor, NotesEditor, ProfileLink})
+            QVERIFY(!GetWidgetInfo(id).disabled);
+        QVERIFY(!GetWidgetInfo(ProfileNameField).hidden);
+        QVERIFY(GetWidgetInfo(ProfileNameLabel).hidden);
+        QCOMPARE(GetWidgetInfo(ProfileLink).text, QStringLiteral("Speichern"));
+        QCOMPARE(GetWidgetInfo(ProfileLink).frontColor, AppState::MarkColor);
+
+        QWidget* name = NativeWidget(ProfileNameField);
+        QWidget* motto = NativeWidget(ProfileMottoField);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Alex"));
+        QTest::keyClick(motto, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(motto, QStringLiteral("Every day"));
+        DispatchPending(s);
+        QCOMPARE(s.ProfileName, QStringLiteral("Dein Name")); // taken over only when editing ends
+
+        click(ProfileLink);
+        QCOMPARE(s.ProfileEditing, 0);
+        QCOMPARE(s.ProfileName, QStringLiteral("Alex"));
+        QCOMPARE(s.ProfileMotto, QStringLiteral("Every day"));
+        QVERIFY(GetWidgetInfo(ProfileNameField).hidden);
+        QVERIFY(!GetWidgetInfo(ProfileMottoLabel).hidden);
+        for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
+            QVERIFY(!GetWidgetInfo(id).disabled);
+        QCOMPARE(GetWidgetInfo(ProfileLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(ProfileLink).text, QStringLiteral("Profil:"));
+        QCOMPARE(GetWidgetInfo(ProfileNameLabel).text, QStringLiteral("Alex"));
+        QCOMPARE(s.TutorialStep, 1); // the name was given
+    }
+
+    void clicksWhileEditingTheProfileAreIgnored()
+    {
+        click(ProfileLink);
+        click(ReviewLink);
+        click(CalendarAddButton);
+        click(SaveButton);
+        QVERIFY(!GetWidgetInfo(StartPage).hidden);
+        QVERIFY(work->messages().isEmpty());
+        QVERIFY(!work->exists(QStringLiteral("tmp.txt")));
+    }
+
+    void detailsDisabledOnlyOnChange()
+    {
+        s.DetailsDisabled = 0;
+        SetDisabled(ExerciseCountField, 0);
+        SetExerciseDetailsDisabled(s, 1);
+        QVERIFY(GetWidgetInfo(ExerciseAmountField).disabled);
+        SetDisabled(ExerciseCountField, 0); // changed behind its back: a repeated call must not act
+        SetExerciseDetailsDisabled(s, 1);
+        QVERIFY(!GetWidgetInfo(ExerciseCountField).disabled);
+        SetExerciseDetailsDisabled(s, 0);
+        QVERIFY(!GetWidgetInfo(ExerciseAmountField).disabled);
+        QVERIFY(!GetWidgetInfo(ExerciseNameField).disabled);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
