@@ -4,7 +4,11 @@ BUILD ?= build
 RUNDIR ?= run
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test format clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer
+SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+
+.PHONY: all deps build run test test-asan fuzz format clean
 
 all: build
 
@@ -24,8 +28,35 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" $(CMAKE_FLAGS)
+	cmake --build build-asan
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
+
+# Each fuzz target for FUZZ_SECONDS, starting from its seed corpus in fuzz/corpus/.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DTREVAMO_FUZZ=ON -DTREVAMO_TESTS=OFF
+	cmake --build build-fuzz
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz
+
+# make package: the Debian package, build/trevamo_VERSION_ARCH.deb.
+# make install: install under PREFIX (default /usr/local); DESTDIR is honoured.
+PREFIX ?=
+.PHONY: package install
+
+package: build
+	cmake --build $(BUILD) --target package
+
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -53,7 +53,7 @@ void LoadPictures(AppState& s)
     for (const PictureFile& picture : Pictures) {
         const QString path = QString::fromUtf16(picture.path);
         s.*picture.field = LoadPicture(path);
-        if (!s.*picture.field)
+        if (!(s.*picture.field))
             ShowError(u"Image", path, true);
     }
 }

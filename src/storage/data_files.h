@@ -3,15 +3,32 @@
 
 #include "app/app_state.h"
 
+inline const QString ExerciseFileName = QStringLiteral("saved/exercises.txt");
+inline const QString HistoryFileName = QStringLiteral("saved/history.txt");
+inline const QString PlanFileName = QStringLiteral("saved/plan.txt");
+inline const QString NotesFileName = QStringLiteral("saved/notes.txt");
+inline const QString ProfileFileName = QStringLiteral("saved/profile.txt");
+inline const QString CounterFileName = QStringLiteral("tmp.txt");
+
+// The first line of every data file but the notes; loaders skip it unread.
+inline const QString FileHeader = QStringLiteral("$0.2");
+// Stands for a diary's line break in the history file, where each diary takes one line.
+inline constexpr QChar LineBreakMark = QChar(0x0007);
+
+// Loaders return 1 on success, 0 when the file could not be opened (reported, except for tmp.txt).
 int LoadExerciseFile(AppState& s);
 void SaveExerciseFile(AppState& s);
+// Also computes the statistics and appends the weeks that passed since the newest stored one.
 int LoadHistoryFile(AppState& s);
+// backup: write a new numbered backup (BackupFileName) instead of saved/history.txt.
 void SaveHistoryFile(AppState& s, bool backup);
 int LoadPlanFile(AppState& s);
 void SavePlanFile(AppState& s);
 int LoadNotesFile(AppState& s);
+// Writes the text of NotesEditor.
 void SaveNotesFile(AppState& s);
 int LoadProfileFile(AppState& s);
 void SaveProfileFile(AppState& s);
+// Both do nothing while BackupEvery is 0. Saving advances SaveCount and writes a backup when due.
 int LoadCounterFile(AppState& s);
 void SaveCounterFile(AppState& s);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
 
@@ -11,22 +12,32 @@ struct TextFileDeleter
 {
     void operator()(TextFileHandle* file) const;
 };
+// A handle dropped without CloseTextFile is closed; a created file is then discarded, not committed.
 using TextFile = std::unique_ptr<TextFileHandle, TextFileDeleter>;
 
-enum class ByteOrderMark { None, Utf16LE, Utf8, Utf16BE };
+enum class ByteOrderMark
+{
+    None,
+    Utf16LE,
+    Utf8,
+    Utf16BE
+};
 
 TextFile OpenTextFile(const QString& path); // empty handle on failure
 // Writes into a temporary sibling; CloseTextFile commits it over path (the old file stays whole
-// until then, and stays whole when anything fails).
+// until then, and stays whole when anything fails). Fails for a missing folder, a folder of that
+// name and a target without write permission.
 TextFile CreateTextFile(const QString& path);
 ByteOrderMark SkipByteOrderMark(TextFileHandle& file);
+// One line without its line end; LF, CR, CR LF and U+0000 end a line. "" at the end of the file.
 QString ReadTextLine(TextFileHandle& file);
-int64_t WriteTextLine(TextFileHandle& file, const QString& text);
-int ReadFileByte(TextFileHandle& file);
-int32_t ReadFileInt32(TextFileHandle& file);
+int64_t WriteTextLine(TextFileHandle& file, QStringView text);
+int ReadFileByte(TextFileHandle& file);      // sign-extended; 0 when nothing is left
+int32_t ReadFileInt32(TextFileHandle& file); // little-endian; missing bytes read as 0
 void WriteFileByte(TextFileHandle& file, int value);
 void WriteFileInt32(TextFileHandle& file, int32_t value);
 bool IsAtEnd(TextFileHandle& file);
-// Flushes pending bytes and closes; for a created file, commits it. True when everything was written.
+// Flushes pending bytes and closes; a created file is synced and renamed over its target. True when
+// everything was written; on false the old file is untouched. The handle is empty afterwards.
 bool CloseTextFile(TextFile& file);
 int64_t QueryFileSize(const QString& path); // -1 missing or empty path, -2 a folder

@@ -3,9 +3,15 @@
 
 #include "app/app_state.h"
 
+#include <QStringList>
+
 int CurrentDayIndex(const AppState& s);
 int CurrentWeekStart();
 void AddWeek(AppState& s, int32_t weekStart);
+// The items of a DayExerciseList: none for "", else the backslash-separated fields.
+QStringList DayItems(const QString& text);
+// dayText with item appended as its last item.
+QString AppendDayItem(const QString& dayText, const QString& item);
 QString GetDayExercises(const AppState& s, int week, int day);
 void SetDayExercises(AppState& s, int week, int day, const QString& text);
 QString GetDayDiary(const AppState& s, int week, int day);

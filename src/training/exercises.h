@@ -14,3 +14,6 @@ void ApplyExerciseForm(AppState& s);
 // The reactions to a left click on ExerciseAddButton and ExerciseDeleteButton.
 void AddNewExercise(AppState& s);
 void DeleteSelectedExercise(AppState& s);
+// Called once by the window build after the form's fields exist: the name and description fields
+// refuse "|" and the backslash, the separators of the stored exercise items.
+void SetUpExerciseForm();

@@ -5,4 +5,6 @@
 
 void AccumulateDayStats(AppState& s, const QString& text);
 void ClassifyWeek(AppState& s);
+// Counts an empty week appended after the stored ones: 7 more empty days and days since training.
+void CountAppendedWeek(AppState& s);
 void FillReview(AppState& s);

@@ -1,0 +1,127 @@
+// Loading and saving a long history (10,000 weeks) against reading and writing the same bytes in one
+// call. The load includes the statistics and the catch-up; the save includes the sync to disk and the
+// rename, so its baseline is the same bytes through the same kind of file in one call.
+#include "storage/data_files.h"
+#include "training/today.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int HistoryWeeks = 10000;
+
+// A working folder holding saved/history.txt with HistoryWeeks realistic weeks: training on four days
+// with two to four items each, a diary on some days; the newest week is the current one.
+class HistoryFolder
+{
+  public:
+    HistoryFolder()
+    {
+        QDir(folder_.path()).mkpath(QStringLiteral("saved"));
+        QDir::setCurrent(folder_.path());
+        PinToday(QDate(2023, 3, 8));
+        const QString items[] = {QStringLiteral("Kniebeugen|4|12|langsam, tief"), QStringLiteral("Laufen|-1|8|Uferweg"),
+                                 QStringLiteral("Liegestütze|3|20|"), QStringLiteral("Klimmzüge|5|6|breiter Griff")};
+        for (int w = 0; w < HistoryWeeks; ++w) {
+            TrainingWeek week;
+            week.weekStart = 65 - 7 * (HistoryWeeks - 1 - w);
+            for (int day : {0, 2, 4, 5}) {
+                QString text;
+                for (int i = 0; i < 2 + (w + day) % 3; ++i)
+                    text += (i ? QStringLiteral("\\") : QString()) + items[(w + day + i) % 4];
+                week.days[size_t(day)].exercises = text;
+            }
+            if (w % 3 == 0)
+                week.days[2].diary = QStringLiteral("Gut geschlafen, Beine noch schwer.\r\nMorgen Ruhetag.");
+            state_.TrainingHistory.push_back(week);
+        }
+        state_.WeekCount = HistoryWeeks;
+        SaveHistoryFile(state_, false);
+        QFile file(HistoryFileName);
+        file.open(QIODevice::ReadOnly);
+        bytes_ = file.readAll();
+    }
+
+    AppState& state() { return state_; }
+    const QByteArray& bytes() const { return bytes_; }
+
+  private:
+    QTemporaryDir folder_;
+    AppState state_;
+    QByteArray bytes_;
+};
+
+HistoryFolder& Folder()
+{
+    static HistoryFolder folder;
+    return folder;
+}
+
+void LoadHistory(benchmark::State& state)
+{
+    Folder();
+    for (auto _ : state) {
+        AppState s;
+        LoadHistoryFile(s);
+        benchmark::DoNotOptimize(s.Stats.exerciseTotal);
+    }
+    state.SetBytesProcessed(state.iterations() * Folder().bytes().size());
+}
+
+void ReadBytesInOneCall(benchmark::State& state)
+{
+    Folder();
+    for (auto _ : state) {
+        QFile file(HistoryFileName);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * Folder().bytes().size());
+}
+
+void SaveHistory(benchmark::State& state)
+{
+    AppState& s = Folder().state();
+    for (auto _ : state)
+        SaveHistoryFile(s, false);
+    state.SetBytesProcessed(state.iterations() * Folder().bytes().size());
+}
+
+// The same kind of file as the save: a temporary sibling, synced and renamed over the target.
+void WriteBytesInOneCall(benchmark::State& state)
+{
+    const QByteArray& bytes = Folder().bytes();
+    for (auto _ : state) {
+        QSaveFile file(QStringLiteral("saved/baseline.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Without the sync and the rename: what the bytes cost to hand to the system.
+void WriteBytesInOneCallUnsynced(benchmark::State& state)
+{
+    const QByteArray& bytes = Folder().bytes();
+    for (auto _ : state) {
+        QFile file(QStringLiteral("saved/baseline.txt"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(LoadHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBytesInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBytesInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBytesInOneCallUnsynced)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Times the start-up, from process start to the first painted window, of the program in a working
+# folder with ten years of history and of a bare Qt window with the same widgets, on a virtual screen;
+# then the peak memory of both. See bench/README.md.
+#
+#   bench/startup/run.sh [BUILD]     BUILD: build folder, default build-bench (a Release build)
+#   RUNS=100 bench/startup/run.sh    more runs per program (default 40)
+#
+# Needs hyperfine, Xvfb (xvfb), xdpyinfo (x11-utils) and /usr/bin/time (time).
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath -m "${1:-$root/build-bench}")
+runs=${RUNS:-40}
+
+for tool in hyperfine Xvfb xdpyinfo /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
+done
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVAMO_BENCH=ON -DTREVAMO_TESTS=OFF
+fi
+cmake -S "$root" -B "$build" -DTREVAMO_BENCH=ON >/dev/null
+cmake --build "$build" --target startup_trevamo startup_bare -j2
+trevamo=$build/bench/startup_trevamo
+bare=$build/bench/startup_bare
+
+scratch=$(mktemp -d)
+trap 'kill ${xvfb:-} 2>/dev/null; rm -rf "$scratch"' EXIT
+work=$scratch/work
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+display=99
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=:$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$root/bench/startup/make-workdir" "$work"
+cd "$work"
+# A message box at start-up would wait for a click for ever: check that both reach their first paint.
+for program in "$trevamo" "$bare"; do
+    timeout 30 "$program" --report || { echo "run.sh: ${program##*/} did not reach its first paint" >&2; exit 1; }
+done
+mv first-paint-*.png "$build/"
+echo
+
+hyperfine -N --warmup 5 --runs "$runs" --export-json "$build/startup.json" \
+    -n trevamo "$trevamo" -n bare "$bare"
+
+echo
+peak() {  # median of five runs' maximum resident set size, in KiB
+    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
+}
+trevamo_kib=$(peak "$trevamo")
+bare_kib=$(peak "$bare")
+
+python3 - "$build/startup.json" "$trevamo_kib" "$bare_kib" <<'EOF'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+t, b = results["trevamo"], results["bare"]
+print(f"first painted window, median: trevamo {t['median'] * 1000:.1f} ms, bare {b['median'] * 1000:.1f} ms, "
+      f"ratio {t['median'] / b['median']:.2f} (goal: 1.30 or less)")
+print(f"first painted window, mean:   trevamo {t['mean'] * 1000:.1f} ± {t['stddev'] * 1000:.1f} ms, "
+      f"bare {b['mean'] * 1000:.1f} ± {b['stddev'] * 1000:.1f} ms, ratio {t['mean'] / b['mean']:.2f}")
+print(f"peak memory (maximum resident set): trevamo {int(sys.argv[2]) / 1024:.1f} MiB, "
+      f"bare {int(sys.argv[3]) / 1024:.1f} MiB")
+EOF

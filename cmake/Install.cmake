@@ -1,0 +1,54 @@
+# Installation and the Debian package.
+#
+# The program works in its current folder, so it is not started directly: bin/trevamo is a launcher
+# that prepares the user's own working folder from share/trevamo and starts the program from there.
+include(GNUInstallDirs)
+
+set(TREVAMO_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/trevamo)
+set(TREVAMO_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/trevamo)
+set(TREVAMO_APP_ID org.trevamo.Trevamo)
+
+install(TARGETS trevamo RUNTIME DESTINATION ${TREVAMO_PROGRAM_DIR})
+
+# The launcher finds the program and the shared files relative to itself, so the whole prefix can move.
+set(bindir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR})
+file(RELATIVE_PATH TREVAMO_SHARE_FROM_BIN ${bindir} ${CMAKE_INSTALL_PREFIX}/${TREVAMO_SHARE_DIR})
+file(RELATIVE_PATH TREVAMO_PROGRAM_FROM_BIN ${bindir} ${CMAKE_INSTALL_PREFIX}/${TREVAMO_PROGRAM_DIR}/trevamo)
+configure_file(packaging/trevamo.in launcher/trevamo @ONLY)
+install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/launcher/trevamo DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+file(GLOB TREVAMO_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/media/*.png)
+file(GLOB TREVAMO_LANGUAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/languages/*.txt)
+install(FILES ${TREVAMO_PICTURES} DESTINATION ${TREVAMO_SHARE_DIR}/media)
+install(FILES ${TREVAMO_LANGUAGE_FILES} DESTINATION ${TREVAMO_SHARE_DIR}/languages)
+# The data a new user starts with: ini.ini and the files of saved/.
+install(DIRECTORY data/fresh/ DESTINATION ${TREVAMO_SHARE_DIR}/fresh)
+
+install(FILES packaging/${TREVAMO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${TREVAMO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128 256)
+    install(FILES packaging/icons/${size}/${TREVAMO_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trevamo)
+set(CPACK_PACKAGE_VENDOR "The Trevamo developers")
+set(CPACK_PACKAGE_CONTACT "The Trevamo developers <developers@trevamo.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "training diary with a cartoon coach")
+# One line each, as the package's long description shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Trevamo keeps, for one person, a catalogue of exercises, a calendar of"
+    "training weeks with a daily diary, a weekly training plan, notes and a"
+    "small profile. The cartoon coach Zurir comments on the training at every"
+    "start. All data lives in small text files in ~/.local/share/trevamo.")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://trevamo.org/)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its display plugins at run time, so the libraries alone do not pull them in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+include(CPack)

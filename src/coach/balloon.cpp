@@ -1,0 +1,23 @@
+#include "app/widget_ids.h"
+#include "coach/coach.h"
+#include "ui/fit_text.h"
+
+void SetCoachMood(AppState& s, const QString& mood)
+{
+    const std::pair<QStringView, const ImageHandle*> moods[] = {
+        {u"smile", &s.CoachSmileImage},     {u"smile2", &s.CoachSmile2Image},     {u"arrogant", &s.CoachArrogantImage},
+        {u"neutral", &s.CoachNeutralImage}, {u"negative", &s.CoachNegativeImage},
+    };
+    for (const auto& [name, image] : moods) {
+        if (mood == name) {
+            SetPictureImage(CoachPicture, *image);
+            return;
+        }
+    }
+}
+
+// The balloon is small; long texts are set in a smaller font rather than cut off.
+void SetBalloonText(const QString& text)
+{
+    SetFittedText(CoachSpeech, text);
+}

@@ -1,0 +1,41 @@
+#include "storage/config.h"
+
+#include "app/text_helpers.h"
+#include "lang/string_table.h"
+#include "storage/preferences_file.h"
+
+static const QString ConfigFile = QStringLiteral("ini.ini");
+
+// The file is only really created when the close commits it, so a failed close is a failed create.
+static bool WriteConfig(const AppState& s)
+{
+    if (!CreatePreferencesFile(ConfigFile))
+        return false;
+    WriteValue(QStringLiteral("Version"), s.Version);
+    WriteValue(QStringLiteral("Language"), s.Language);
+    WriteValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn));
+    WriteValue(QStringLiteral("Backups"), QString::number(s.BackupEvery));
+    return ClosePreferencesFile();
+}
+
+void LoadConfig(AppState& s)
+{
+    if (OpenPreferencesFile(ConfigFile)) {
+        s.Version = ReadValue(QStringLiteral("Version"), s.Version);
+        s.Language = ReadValue(QStringLiteral("Language"), s.Language);
+        s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn)));
+        s.BackupEvery = ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery)));
+        ClosePreferencesFile();
+        return;
+    }
+    ClosePreferencesFile();
+    ShowError(u"Config1", ConfigFile);
+    if (!WriteConfig(s))
+        ShowError(u"Config2", ConfigFile, true);
+}
+
+void SaveConfig(AppState& s)
+{
+    if (!WriteConfig(s))
+        ShowError(u"Config2", ConfigFile, true);
+}

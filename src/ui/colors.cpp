@@ -1,0 +1,21 @@
+#include "ui/colors.h"
+
+#include <QApplication>
+#include <QWidget>
+
+QColor ToQColor(int color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+QColor DialogFace()
+{
+    return QApplication::palette().color(QPalette::Window);
+}

@@ -1,0 +1,27 @@
+#include "ui/label.h"
+
+#include "ui/colors.h"
+#include "ui/layer_state.h"
+#include "ui/line_breaks.h"
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(ReplaceLineBreaks(text, u"\n"));
+}
+
+int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString& text, int centred)
+{
+    QWidget* parent = CreationParent(id);
+    if (!parent)
+        return 0;
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    // Own colours from the start, so a coloured panel does not show through.
+    label->setAutoFillBackground(true);
+    SetPaletteColor(label, QPalette::Window, DialogFace());
+    SetPaletteColor(label, QPalette::WindowText, Qt::black);
+    SetLabelText(label, text);
+    return RegisterWidget(id, label, LabelKind, x, y, width, height);
+}

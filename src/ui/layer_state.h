@@ -1,0 +1,47 @@
+// The layer's own record: the window, the registry of widgets by id, and the queue of user events.
+#pragma once
+
+#include "ui/widgets.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <map>
+
+struct RegisteredWidget
+{
+    QPointer<QWidget> widget;
+    WidgetKind kind = NoWidget;
+    WidgetId parent = -1;
+    bool hidden = false;
+    bool disabled = false;
+    int frontColor = -1, backColor = -1, lineColor = -1;
+};
+
+struct QueuedEvent
+{
+    int kind = NoEvent;
+    WidgetId widget = -1;
+    int type = 0;
+};
+
+struct LayerState
+{
+    QPointer<QWidget> window; // owns every widget through Qt parenthood
+    QString windowTitle;
+    int windowColor = -1;
+    std::map<WidgetId, RegisteredWidget> widgets;
+    WidgetId openPanel = -1;
+    std::deque<QueuedEvent> queue;
+    QueuedEvent last;
+};
+
+LayerState& Layer();
+RegisteredWidget* FindWidget(WidgetId id); // nullptr for an unknown id
+void QueueEvent(int kind, WidgetId widget = -1, int type = 0);
+
+// Where a new widget with this id goes: the open panel, else the window; nullptr when the id is
+// negative or taken, or no window is open.
+QWidget* CreationParent(WidgetId id);
+// Records widget under id (its parent from CreationParent), places it relative to that parent and shows it.
+int RegisterWidget(WidgetId id, QWidget* widget, WidgetKind kind, int x, int y, int width, int height);

@@ -1,0 +1,79 @@
+#include "ui/panel_input_guard.h"
+
+#include "ui/layer_state.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+bool IsInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool InsideDisabledPanel(const QWidget* widget)
+{
+    for (const auto& [id, entry] : Layer().widgets) {
+        if (entry.kind == PanelKind && entry.disabled && entry.widget &&
+            (entry.widget == widget || entry.widget->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+class PanelInputGuard : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return IsInputEvent(event->type()) && receiver->isWidgetType() &&
+               InsideDisabledPanel(static_cast<QWidget*>(receiver));
+    }
+};
+
+} // namespace
+
+void InstallPanelInputGuard()
+{
+    static QPointer<PanelInputGuard> guard;
+    if (guard || !qApp)
+        return;
+    guard = new PanelInputGuard(qApp);
+    qApp->installEventFilter(guard);
+}
+
+void MoveFocusOutOf(QWidget* panel)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && panel->isAncestorOf(focus))
+        focus->clearFocus();
+}

@@ -1,0 +1,9 @@
+// A disabled panel takes no mouse or keyboard input while its children keep their look, so the
+// panel cannot simply be disabled in the toolkit; an application-wide filter eats that input instead.
+#pragma once
+
+class QWidget;
+
+void InstallPanelInputGuard(); // once per application object
+// Moves the keyboard focus out of panel, so typing cannot reach a child of a panel being disabled.
+void MoveFocusOutOf(QWidget* panel);

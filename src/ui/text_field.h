@@ -1,0 +1,29 @@
+// A one-line text field that never holds a line break and refuses the characters it is told to.
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+// Cleans every edit (typed, pasted, dropped or set): a line break becomes a blank, refused characters go.
+class TextFieldFilter : public QValidator
+{
+  public:
+    using QValidator::QValidator;
+    void setRejected(const QString& characters) { rejected_ = characters; }
+    State validate(QString& input, int& position) const override;
+
+  private:
+    QString clean(const QString& text) const;
+
+    QString rejected_;
+};
+
+class TextFieldWidget : public QLineEdit
+{
+  public:
+    explicit TextFieldWidget(QWidget* parent);
+    void setRejectedCharacters(const QString& characters);
+
+  private:
+    TextFieldFilter filter_;
+};

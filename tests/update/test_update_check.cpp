@@ -1,0 +1,453 @@
+#include "app/widget_ids.h"
+#include "lang/string_table.h"
+#include "support/test_support.h"
+#include "ui/widgets.h"
+#include "update/update_check.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Longer than any bound of the client, so that an unbounded client shows as a wrong answer.
+constexpr auto ServerLimit = 20s;
+// Generous against a slow machine, far below what an unbounded wait would take.
+constexpr qint64 ReturnsWithinMs = 10000;
+
+struct FileDescriptor
+{
+    int fd = -1;
+    explicit FileDescriptor(int f = -1) : fd(f) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A TCP socket bound to an ephemeral port of 127.0.0.1.
+int BindLoopback(int& port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        qFatal("cannot bind a loopback socket");
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+// What the server does after the request has arrived.
+enum class Ending
+{
+    Close, // send the reply and close
+    Hold,  // send the reply and keep the connection open
+    Flood, // send the reply, then send without end
+};
+
+struct Script
+{
+    QByteArray reply;
+    std::chrono::milliseconds silence{0}; // before the reply; ends early when the client hangs up
+    Ending ending = Ending::Close;
+    bool listening = true; // false: the port refuses connections
+};
+
+// A one-connection server on 127.0.0.1 that plays a script in its own thread. Every wait is short
+// and bounded; it ends by itself when the client hangs up or ServerLimit passes, or when destroyed.
+class LoopbackServer
+{
+  public:
+    explicit LoopbackServer(Script script) : script_(std::move(script))
+    {
+        listener_.fd = BindLoopback(port_);
+        if (!script_.listening)
+            return;
+        if (::listen(listener_.fd, 1) != 0)
+            qFatal("cannot listen on a loopback socket");
+        thread_ = std::thread([this] { run(); });
+    }
+    ~LoopbackServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    QString address(const QString& host = QStringLiteral("127.0.0.1")) const
+    {
+        return host + QLatin1Char(':') + QString::number(port_);
+    }
+    int port() const { return port_; }
+    // The bytes the client sent, once the script has ended.
+    QByteArray request()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return request_;
+    }
+
+  private:
+    bool waitFor(int fd, short events, Clock::time_point deadline) const
+    {
+        while (!stop_ && Clock::now() < deadline) {
+            pollfd p{fd, events, 0};
+            if (::poll(&p, 1, 20) > 0)
+                return true;
+        }
+        return false;
+    }
+    // True when the client closed (or reset) the connection before the deadline.
+    bool clientHungUp(int fd, Clock::time_point deadline) const
+    {
+        while (waitFor(fd, POLLIN, deadline)) {
+            char buffer[256];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+                return true;
+        }
+        return false;
+    }
+    bool sendAll(int fd, const QByteArray& bytes) const
+    {
+        qsizetype sent = 0;
+        while (sent < bytes.size()) {
+            if (!waitFor(fd, POLLOUT, start_ + ServerLimit))
+                return false;
+            const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += n;
+        }
+        return true;
+    }
+    void readRequest(int fd)
+    {
+        const auto deadline = Clock::now() + 3s;
+        while (!request_.contains("\r\n\r\n") && request_.size() < 8192 && waitFor(fd, POLLIN, deadline)) {
+            char buffer[256];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            request_.append(buffer, n);
+        }
+    }
+    void run()
+    {
+        start_ = Clock::now();
+        if (!waitFor(listener_.fd, POLLIN, start_ + ServerLimit))
+            return;
+        const FileDescriptor client(::accept(listener_.fd, nullptr, nullptr));
+        if (client.fd < 0)
+            return;
+        readRequest(client.fd);
+        if (clientHungUp(client.fd, Clock::now() + script_.silence) || !sendAll(client.fd, script_.reply))
+            return;
+        if (script_.ending == Ending::Hold) {
+            clientHungUp(client.fd, start_ + ServerLimit);
+        } else if (script_.ending == Ending::Flood) {
+            const QByteArray filler(1024, 'a');
+            while (sendAll(client.fd, filler)) {
+            }
+        }
+    }
+
+    Script script_;
+    FileDescriptor listener_;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    Clock::time_point start_;
+    QByteArray request_;
+    std::thread thread_;
+};
+
+// A listening port whose accept queue is full, so that the system drops further connection
+// attempts as a host that swallows packets would.
+class DroppingPort
+{
+  public:
+    DroppingPort()
+    {
+        listener_.fd = BindLoopback(port_);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(quint16(port_));
+        filler_.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::listen(listener_.fd, 0) != 0 ||
+            ::connect(filler_.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            qFatal("cannot fill the accept queue of a loopback port");
+    }
+    QString address() const { return QStringLiteral("127.0.0.1:") + QString::number(port_); }
+
+  private:
+    FileDescriptor listener_;
+    FileDescriptor filler_;
+    int port_ = 0;
+};
+
+const QByteArray Header = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
+
+// A complete answer of "1" padded to size bytes.
+QByteArray ResponseOfSize(qsizetype size)
+{
+    const QByteArray start = Header + "x|1|";
+    return start + QByteArray(size - start.size(), 'a');
+}
+
+QString Ask(const QString& host, const QString& query = QStringLiteral("v=0.2Beta"))
+{
+    return HttpGetValue(host, QStringLiteral("/version_control.php"), query, QStringLiteral("Error"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Script)
+
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void sendsTheRequestExactly_data();
+    void sendsTheRequestExactly();
+    void returnsTheSecondBodyField_data();
+    void returnsTheSecondBodyField();
+    void failsWithinBounds_data();
+    void failsWithinBounds();
+    void refusesUnusableHosts_data();
+    void refusesUnusableHosts();
+    void connectionAttemptThatHangsFails();
+
+    void pressSequence_data();
+    void pressSequence();
+
+  private:
+    std::optional<TestWorkdir> workdir_;
+};
+
+void TestUpdateCheck::init()
+{
+    workdir_.emplace(false);
+    LoadStringTable(QString());
+    QVERIFY(InitWidgetLayer());
+    OpenMainWindow(0, 0, 800, 600, QStringLiteral("Trevamo"), WindowSystemMenu);
+    CreateLink(UpdatesLink, 208, 68, 190, 20, GetText(u"Info", u"Updates1"), AppState::NormalTextColor);
+    CreateTextField(UpdateLinkField, 208, 68, 190, 20, QString(), 0);
+    SetHidden(UpdateLinkField, 1);
+}
+
+void TestUpdateCheck::cleanup()
+{
+    DestroyWidgetLayer();
+    workdir_.reset();
+}
+
+void TestUpdateCheck::sendsTheRequestExactly_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QByteArray>("request");
+
+    const QByteArray rest = "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n";
+    QTest::newRow("dotted address with query")
+        << QStringLiteral("127.0.0.1") << QStringLiteral("v=0.2Beta")
+        << "GET /version_control.php?v=0.2Beta HTTP/1.1\r\nHost: 127.0.0.1\r\n" + rest;
+    QTest::newRow("empty query leaves no question mark")
+        << QStringLiteral("127.0.0.1") << QString()
+        << "GET /version_control.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + rest;
+    QTest::newRow("host name without the port")
+        << QStringLiteral("localhost") << QStringLiteral("v=0.2Beta")
+        << "GET /version_control.php?v=0.2Beta HTTP/1.1\r\nHost: localhost\r\n" + rest;
+    QTest::newRow("query in UTF-8, not percent-encoded")
+        << QStringLiteral("127.0.0.1") << QStringLiteral("v=2 Groß&x=1")
+        << "GET /version_control.php?v=2 Gro\xC3\x9F&x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + rest;
+}
+
+void TestUpdateCheck::sendsTheRequestExactly()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, query);
+    QFETCH(QByteArray, request);
+
+    LoopbackServer server({Header + "x|1"});
+    QCOMPARE(Ask(server.address(host), query), QStringLiteral("1"));
+    QCOMPARE(server.request(), request);
+}
+
+void TestUpdateCheck::returnsTheSecondBodyField_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("current") << Header + "x|1" << QStringLiteral("1");
+    QTest::newRow("blanks stay") << Header + " x| 1 |" << QStringLiteral(" 1 ");
+    QTest::newRow("only the second of several fields") << Header + "a|b|c|d" << QStringLiteral("b");
+    QTest::newRow("no bar") << Header + "1" << QString();
+    QTest::newRow("empty body") << Header << QString();
+    QTest::newRow("bar in a header line")
+        << QByteArray("HTTP/1.1 200 OK\r\nX-A: p|q\r\n\r\nx|link") << QStringLiteral("link");
+    QTest::newRow("no header end drops three characters") << QByteArray("ab|cd|ef") << QStringLiteral("ef");
+    QTest::newRow("line end after the answer stays") << Header + "x|1\r\n" << QStringLiteral("1\r\n");
+    QTest::newRow("bytes read as Latin-1") << Header + "x|\xE4\xFC|" << QStringLiteral("äü");
+    QTest::newRow("answer across many receives")
+        << Header + QByteArray(1000, 'z') + "|http://example.invalid/" + QByteArray(600, 'p') + "|"
+        << QStringLiteral("http://example.invalid/") + QString(600, QLatin1Char('p'));
+    QTest::newRow("server reports an error") << Header + "x|Error" << QStringLiteral("Error");
+    QTest::newRow("answer of 64 KiB") << ResponseOfSize(64 * 1024) << QStringLiteral("1");
+}
+
+void TestUpdateCheck::returnsTheSecondBodyField()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(QString, value);
+
+    LoopbackServer server({response});
+    QCOMPARE(Ask(server.address()), value);
+}
+
+void TestUpdateCheck::failsWithinBounds_data()
+{
+    QTest::addColumn<Script>("script");
+
+    QTest::newRow("silent for more than a second") << Script{Header + "x|1", 3s};
+    QTest::newRow("closes without answering") << Script{QByteArray()};
+    QTest::newRow("never closes") << Script{Header + "x|1", 0ms, Ending::Hold};
+    QTest::newRow("sends without end") << Script{Header + "x|1|", 0ms, Ending::Flood};
+    QTest::newRow("answer over 64 KiB") << Script{ResponseOfSize(64 * 1024 + 1)};
+    QTest::newRow("connection refused") << Script{Header + "x|1", 0ms, Ending::Close, false};
+}
+
+void TestUpdateCheck::failsWithinBounds()
+{
+    QFETCH(Script, script);
+
+    LoopbackServer server(script);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Ask(server.address()), QStringLiteral("Error"));
+    QVERIFY2(timer.elapsed() < ReturnsWithinMs, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestUpdateCheck::refusesUnusableHosts_data()
+{
+    QTest::addColumn<QString>("host");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("port without host") << QStringLiteral(":PORT");
+    QTest::newRow("port past 65535 must not wrap") << QStringLiteral("127.0.0.1:WRAPPED");
+}
+
+void TestUpdateCheck::refusesUnusableHosts()
+{
+    QFETCH(QString, host);
+
+    // A live server on the port the faulty forms could reach.
+    LoopbackServer server({Header + "x|1"});
+    QString filled = host;
+    filled.replace(QStringLiteral("WRAPPED"), QString::number(server.port() + 65536))
+        .replace(QStringLiteral("PORT"), QString::number(server.port()));
+    QCOMPARE(Ask(filled), QStringLiteral("Error"));
+}
+
+void TestUpdateCheck::connectionAttemptThatHangsFails()
+{
+    DroppingPort port;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Ask(port.address()), QStringLiteral("Error"));
+    QVERIFY2(timer.elapsed() < ReturnsWithinMs, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestUpdateCheck::pressSequence_data()
+{
+    QTest::addColumn<Script>("first");
+    QTest::addColumn<Script>("second");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<bool>("linkShown");
+    QTest::addColumn<QString>("link");
+
+    const Script refused{QByteArray(), 0ms, Ending::Close, false};
+    const Script current{Header + "x|1"};
+    const Script update{Header + "x| http://example.invalid/trevamo |"};
+    const QString link = QStringLiteral("http://example.invalid/trevamo");
+    const QStringList back{QStringLiteral("Updates2"), QStringLiteral("Updates1")};
+
+    QTest::newRow("update from the first server")
+        << update << refused
+        << QStringList{QStringLiteral("Updates4"), QStringLiteral("Updates5"), QStringLiteral("Updates5")}
+        << QList<int>{2, 3, 3} << true << link;
+    QTest::newRow("update from the second server")
+        << refused << update << QStringList{QStringLiteral("Updates4"), QStringLiteral("Updates4")} << QList<int>{3, 3}
+        << true << link;
+    QTest::newRow("current at the first server")
+        << current << refused << back << QList<int>{1, 0} << false << QString();
+    QTest::newRow("blanks around the 1 trimmed")
+        << Script{Header + " x| 1 |"} << refused << back << QList<int>{1, 0} << false << QString();
+    QTest::newRow("first silent, second current")
+        << Script{Header + "x|update", 3s} << current << back << QList<int>{1, 0} << false << QString();
+    QTest::newRow("first answers Error, second current")
+        << Script{Header + "x|Error"} << current << back << QList<int>{1, 0} << false << QString();
+    QTest::newRow("both failing") << refused << refused
+                                  << QStringList{QStringLiteral("Updates3"), QStringLiteral("Updates1")}
+                                  << QList<int>{1, 0} << false << QString();
+    QTest::newRow("no second field is an update with an empty link")
+        << Script{Header + "x"} << refused
+        << QStringList{QStringLiteral("Updates4"), QStringLiteral("Updates5"), QStringLiteral("Updates5")}
+        << QList<int>{2, 3, 3} << true << QString();
+}
+
+void TestUpdateCheck::pressSequence()
+{
+    QFETCH(Script, first);
+    QFETCH(Script, second);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, states);
+    QFETCH(bool, linkShown);
+    QFETCH(QString, link);
+
+    LoopbackServer firstServer(first);
+    LoopbackServer secondServer(second);
+    SetVersionServers(firstServer.address(), secondServer.address());
+    AppState s;
+    for (qsizetype press = 0; press < texts.size(); ++press) {
+        CheckForUpdates(s);
+        QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", texts[press]));
+        QCOMPARE(s.UpdateCheckState, states[press]);
+        if (press + 1 < texts.size()) {
+            QVERIFY(!GetWidgetInfo(UpdatesLink).hidden);
+            QVERIFY(GetWidgetInfo(UpdateLinkField).hidden);
+        }
+    }
+    QCOMPARE(GetWidgetInfo(UpdatesLink).hidden, linkShown);
+    QCOMPARE(GetWidgetInfo(UpdateLinkField).hidden, !linkShown);
+    QCOMPARE(GetWidgetText(UpdateLinkField), link);
+    QVERIFY(workdir_->messages().isEmpty());
+    if (first.listening)
+        QVERIFY(firstServer.request().startsWith("GET /version_control.php?v=0.2Beta HTTP/1.1\r\n"));
+}
+
+QTEST_MAIN(TestUpdateCheck)
+#include "test_update_check.moc"
