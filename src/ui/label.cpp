@@ -22,6 +22,7 @@ int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString&
     label->setAutoFillBackground(true);
     SetPaletteColor(label, QPalette::Window, DialogFace());
     SetPaletteColor(label, QPalette::WindowText, Qt::black);
-    SetLabelText(label, text);
-    return RegisterWidget(id, label, LabelKind, x, y, width, height);
+    RegisterWidget(id, label, LabelKind, x, y, width, height);
+    SetWidgetText(id, text);
+    return 1;
 }

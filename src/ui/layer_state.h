@@ -16,6 +16,7 @@ struct RegisteredWidget
     bool hidden = false;
     bool disabled = false;
     int frontColor = -1, backColor = -1, lineColor = -1;
+    QString text; // a Label's or Link's text as the program set it
 };
 
 struct QueuedEvent

@@ -1,7 +1,6 @@
 #include "ui/link.h"
 
 #include "ui/colors.h"
-#include "ui/label.h"
 #include "ui/layer_state.h"
 
 #include <QMouseEvent>
@@ -54,7 +53,7 @@ int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& 
     QWidget* parent = CreationParent(id);
     if (!parent)
         return 0;
-    auto* link = new LinkWidget(parent, id, ToQColor(hoverColor));
-    SetLabelText(link, text);
-    return RegisterWidget(id, link, LinkKind, x, y, width, height);
+    RegisterWidget(id, new LinkWidget(parent, id, ToQColor(hoverColor)), LinkKind, x, y, width, height);
+    SetWidgetText(id, text);
+    return 1;
 }

@@ -22,6 +22,14 @@ TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
     setValidator(&filter_);
 }
 
+void TextFieldWidget::setProgramText(const QString& text)
+{
+    setText(text);
+    // A text longer than the field shows its beginning, not its end, unless the user is typing.
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
 void TextFieldWidget::setRejectedCharacters(const QString& characters)
 {
     filter_.setRejected(characters);
@@ -33,7 +41,7 @@ int CreateTextField(WidgetId id, int x, int y, int width, int height, const QStr
     if (!parent)
         return 0;
     auto* field = new TextFieldWidget(parent);
-    field->setText(text);
+    field->setProgramText(text);
     field->setReadOnly(readOnly != 0);
     QObject::connect(field, &QLineEdit::textEdited, field, [id] { QueueEvent(WidgetEvent, id, ChangeEvent); });
     return RegisterWidget(id, field, TextFieldKind, x, y, width, height);

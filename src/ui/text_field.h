@@ -22,6 +22,7 @@ class TextFieldWidget : public QLineEdit
 {
   public:
     explicit TextFieldWidget(QWidget* parent);
+    void setProgramText(const QString& text);
     void setRejectedCharacters(const QString& characters);
 
   private:

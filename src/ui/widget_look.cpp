@@ -118,5 +118,9 @@ WidgetInfo GetWidgetInfo(WidgetId id)
     info.frontColor = entry->frontColor;
     info.backColor = entry->backColor;
     info.lineColor = entry->lineColor;
+    if (entry->kind == LabelKind || entry->kind == LinkKind)
+        info.text = entry->text;
+    else if (entry->kind == TextFieldKind || entry->kind == EditorKind)
+        info.text = GetWidgetText(id);
     return info;
 }

@@ -13,10 +13,11 @@ void SetWidgetText(WidgetId id, const QString& text)
     switch (entry->kind) {
     case LabelKind:
     case LinkKind:
+        entry->text = text;
         SetLabelText(static_cast<QLabel*>(entry->widget.data()), text);
         break;
     case TextFieldKind:
-        static_cast<TextFieldWidget*>(entry->widget.data())->setText(text);
+        static_cast<TextFieldWidget*>(entry->widget.data())->setProgramText(text);
         break;
     case EditorKind:
         static_cast<EditorWidget*>(entry->widget.data())->setProgramText(text);

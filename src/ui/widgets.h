@@ -110,7 +110,7 @@ struct WidgetInfo
     bool hidden = false; // hidden itself (not through its panel)
     bool disabled = false;
     int frontColor = -1, backColor = -1, lineColor = -1; // -1 = never set
-    QString text; // the text shown by a Label, Link, TextField or Editor, as the program set it
+    QString text; // a Label's or Link's text as the program set it; a TextField's or Editor's as GetWidgetText reads it
 };
 WidgetInfo GetWidgetInfo(WidgetId id);
 int ItemCount(WidgetId id);

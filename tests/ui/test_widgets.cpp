@@ -329,6 +329,7 @@ class WidgetsTest : public QObject
         QVERIFY(CreateEditor(1, 0, 0, 240, 110, 0));
         SetWidgetText(1, text);
         QCOMPARE(GetWidgetText(1), readBack);
+        QCOMPARE(GetWidgetInfo(1).text, readBack);
         QCOMPARE(Native<QPlainTextEdit>(1)->document()->blockCount(), lines);
     }
 
@@ -373,6 +374,7 @@ class WidgetsTest : public QObject
         SetWidgetText(1, text);
         auto* label = Native<QLabel>(1);
         QCOMPARE(label->text(), shown);
+        QCOMPARE(GetWidgetInfo(1).text, text);
         QVERIFY(label->wordWrap());
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -473,6 +475,7 @@ class WidgetsTest : public QObject
         QCOMPARE(link->palette().color(QPalette::Window), QColor(198, 223, 248));
         SetWidgetText(2, QStringLiteral("Speichern"));
         QCOMPARE(link->text(), QStringLiteral("Speichern"));
+        QCOMPARE(GetWidgetInfo(2).text, QStringLiteral("Speichern"));
     }
 
     void textFieldHoldsNoLineBreak()
@@ -481,6 +484,7 @@ class WidgetsTest : public QObject
         QCOMPARE(GetWidgetText(1), QStringLiteral("eins zwei"));
         SetWidgetText(1, QStringLiteral("a\n\rb\rc\nd"));
         QCOMPARE(GetWidgetText(1), QStringLiteral("a b c d"));
+        QCOMPARE(GetWidgetInfo(1).text, QStringLiteral("a b c d"));
 
         auto* field = Native<QLineEdit>(1);
         SetWidgetText(1, QString());
