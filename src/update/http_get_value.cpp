@@ -207,6 +207,11 @@ QString HttpGetValue(const QString& host, const QString& path, const QString& qu
             break;
     }
 
+    return AnswerValue(response);
+}
+
+QString AnswerValue(const QByteArray& response)
+{
     const QString text = QString::fromLatin1(response);
     const qsizetype headerEnd = text.indexOf(QStringLiteral("\r\n\r\n"));
     const QString body = headerEnd < 0 ? text.mid(3) : text.mid(headerEnd + 4);

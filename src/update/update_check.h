@@ -4,6 +4,8 @@
 #include "app/app_state.h"
 
 QString HttpGetValue(const QString& host, const QString& path, const QString& query, const QString& errorValue);
+// The value of a whole HTTP response: the second "|" field of the body behind the header.
+QString AnswerValue(const QByteArray& response);
 void CheckForUpdates(AppState& s);
 // The two version servers, "host" or "host:port"; build settings that tests may replace.
 void SetVersionServers(const QString& first, const QString& second);
