@@ -6,15 +6,18 @@
 #   bench/startup/run.sh [BUILD]     BUILD: build folder, default build-bench (a Release build)
 #   RUNS=100 bench/startup/run.sh    more runs per program (default 40)
 #
-# Needs hyperfine, Xvfb (xvfb), xdpyinfo (x11-utils) and /usr/bin/time (time).
+# Needs hyperfine, Xvfb (xvfb), xdpyinfo (x11-utils), /usr/bin/time (time) and dbus-run-session (dbus).
 set -eu
+for tool in hyperfine Xvfb xdpyinfo /usr/bin/time dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
+done
+# A desktop session has a session bus; without one, Qt would spend every start trying to launch one.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-bench}")
 runs=${RUNS:-40}
-
-for tool in hyperfine Xvfb xdpyinfo /usr/bin/time; do
-    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
-done
 
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVAMO_BENCH=ON -DTREVAMO_TESTS=OFF
@@ -63,6 +66,8 @@ print(f"first painted window, median: trevamo {t['median'] * 1000:.1f} ms, bare 
       f"ratio {t['median'] / b['median']:.2f} (goal: 1.30 or less)")
 print(f"first painted window, mean:   trevamo {t['mean'] * 1000:.1f} ± {t['stddev'] * 1000:.1f} ms, "
       f"bare {b['mean'] * 1000:.1f} ± {b['stddev'] * 1000:.1f} ms, ratio {t['mean'] / b['mean']:.2f}")
+print(f"processor time (user + system), mean: trevamo {(t['user'] + t['system']) * 1000:.1f} ms, "
+      f"bare {(b['user'] + b['system']) * 1000:.1f} ms, ratio {(t['user'] + t['system']) / (b['user'] + b['system']):.2f}")
 print(f"peak memory (maximum resident set): trevamo {int(sys.argv[2]) / 1024:.1f} MiB, "
       f"bare {int(sys.argv[3]) / 1024:.1f} MiB")
 EOF

@@ -16,9 +16,10 @@ struct TextFileHandle
     bool writing = false;
     bool failed = false; // a write went wrong: the file must not replace its target
     std::array<char, BufferSize> buffer;
-    qsizetype begin = 0;   // reading: the unread read-ahead is buffer[begin, end)
-    qsizetype end = 0;     //
-    qsizetype pending = 0; // writing: buffer[0, pending) waits to be written
+    // Reading: the unread read-ahead is buffer[begin, end). Writing: buffer[0, pending) waits.
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype pending = 0;
 };
 
 void TextFileDeleter::operator()(TextFileHandle* file) const
