@@ -21,7 +21,8 @@ static void ReadWeek(AppState& s, TextFileHandle& file, const QString& weekLine)
         SetDayExercises(s, week, day, exercises);
         AccumulateDayStats(s, exercises);
         QString diary = ReadTextLine(file);
-        diary.replace(LineBreakMark, QStringLiteral("\r\n"));
+        if (diary.contains(LineBreakMark))
+            diary.replace(LineBreakMark, QStringLiteral("\r\n"));
         SetDayDiary(s, week, day, diary);
     }
     ClassifyWeek(s);

@@ -8,6 +8,7 @@
 #include "training/stats.h"
 #include "training/today.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 static constexpr QChar ItemSeparator = u'\\';
@@ -100,6 +101,9 @@ QString GetDayDiary(const AppState& s, int week, int day)
 // would end the line early and shift every later line of the file.
 static QString WithCrLfBreaks(const QString& text)
 {
+    const auto needsWork = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; };
+    if (std::none_of(text.begin(), text.end(), needsWork))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

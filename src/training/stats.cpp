@@ -12,20 +12,48 @@ static void AddTo(int32_t& counter, int32_t value)
     counter = int32_t(uint32_t(counter) + uint32_t(value));
 }
 
+// Field n (from 1) of one "|"-separated item, as a view; "" past the last field.
+static QStringView ItemField(QStringView item, int n)
+{
+    for (int field = 1; field < n; ++field) {
+        const qsizetype bar = item.indexOf(u'|');
+        if (bar < 0)
+            return {};
+        item = item.mid(bar + 1);
+    }
+    const qsizetype bar = item.indexOf(u'|');
+    return bar < 0 ? item : item.left(bar);
+}
+
+static bool IsBlankView(QStringView text)
+{
+    for (QChar c : text) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
+
+// Runs once per stored day while the history loads, so it works on views and allocates nothing.
 void AccumulateDayStats(AppState& s, const QString& text)
 {
     TrainingStats& st = s.Stats;
-    if (IsBlank(text)) {
+    if (IsBlankView(text)) {
         AddTo(st.emptyDays, 1);
         AddTo(st.daysSinceTraining, 1);
         return;
     }
     AddTo(st.trainingDaysThisWeek, 1);
     st.daysSinceTraining = 0;
-    for (const QString& item : DayItems(text)) {
+    QStringView rest(text);
+    for (bool more = true; more;) {
+        const qsizetype separator = rest.indexOf(u'\\');
+        more = separator >= 0;
+        const QStringView item = more ? rest.left(separator) : rest;
+        rest = more ? rest.mid(separator + 1) : QStringView();
         AddTo(st.exerciseTotal, 1);
-        const int32_t count = ParseInt(SplitField(item, 2, u'|'));
-        const int32_t amount = ParseInt(SplitField(item, 3, u'|'));
+        const int32_t count = ParseInt(ItemField(item, 2));
+        const int32_t amount = ParseInt(ItemField(item, 3));
         if (count > 0) {
             AddTo(st.setsTotal, count);
             AddTo(st.repsTotal, amount);
