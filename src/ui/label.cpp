@@ -18,8 +18,8 @@ int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString&
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    // Own colours from the start, so a coloured panel does not show through.
-    label->setAutoFillBackground(true);
+    // Transparent until a background colour is set: on the dialog-face window this is the dialog
+    // face, and a label lying on a picture (the coach's words on the balloon) shows the picture.
     SetPaletteColor(label, QPalette::Window, DialogFace());
     SetPaletteColor(label, QPalette::WindowText, Qt::black);
     RegisterWidget(id, label, LabelKind, x, y, width, height);

@@ -138,6 +138,58 @@ class PreferencesFileTest : public QObject
         QCOMPARE(work.readFile(Ini), Mark() + "Top = t\r\n[A]\r\nx = 9\r\nZ = 3\r\n[B]\r\nY = 2\r\n");
     }
 
+    void rewritingKeysKeepsOneEntryEach()
+    {
+        TestWorkdir work(false);
+        work.writeFile(Ini, Mark() + "[A]\r\nX = 1\r\nY = 2\r\n[B]\r\nX = b\r\n");
+        QVERIFY(OpenPreferencesFile(Ini));
+        QVERIFY(SelectGroup(QStringLiteral("A")));
+        WriteValue(QStringLiteral("x"), QStringLiteral("first"));
+        QCOMPARE(ReadValue(QStringLiteral("X"), Default), QStringLiteral("first"));
+        WriteValue(QStringLiteral("X"), QStringLiteral("  second"));
+        QCOMPARE(ReadValue(QStringLiteral("x"), Default), QStringLiteral("second"));
+        WriteValue(QStringLiteral("New"), QStringLiteral("1"));
+        WriteValue(QStringLiteral("new"), QStringLiteral("2"));
+        QVERIFY(!SelectGroup(QStringLiteral("C")));
+        WriteValue(QStringLiteral("K"), QStringLiteral("1"));
+        WriteValue(QStringLiteral("k"), QStringLiteral("2"));
+        QVERIFY(SelectGroup(QStringLiteral("c")));
+        QCOMPARE(ReadValue(QStringLiteral("K"), Default), QStringLiteral("2"));
+        QVERIFY(SelectGroup(QStringLiteral("B")));
+        QCOMPARE(ReadValue(QStringLiteral("X"), Default), QStringLiteral("b"));
+        QVERIFY(ClosePreferencesFile());
+        QCOMPARE(work.readFile(Ini),
+                 Mark() + "[A]\r\nX =   second\r\nY = 2\r\nnew = 2\r\n[B]\r\nX = b\r\n[C]\r\nk = 2\r\n");
+    }
+
+    void latin1FileIsRewrittenAsUtf8()
+    {
+        TestWorkdir work(false);
+        work.writeFile(Ini, "[Gr\xFC\xDF]\r\n;\xA9\x80\r\nK\xE4 = \xFF\xA0\r\n");
+        QVERIFY(OpenPreferencesFile(Ini));
+        QVERIFY(SelectGroup(QStringLiteral("GRüß")));
+        QCOMPARE(ReadValue(QStringLiteral("kä"), Default), QStringLiteral(u"\u00FF\u00A0"));
+        WriteValue(QStringLiteral("L"), QStringLiteral("1"));
+        QVERIFY(ClosePreferencesFile());
+        QCOMPARE(work.readFile(Ini),
+                 Mark() + "[Gr\xC3\xBC\xC3\x9F]\r\n; \xC2\xA9\xC2\x80\r\nK\xC3\xA4 = \xC3\xBF\xC2\xA0\r\nL = 1\r\n");
+    }
+
+    // Entries locate their texts with 32-bit positions; a larger file is left alone. The file is
+    // sparse, so the test costs no disk space.
+    void fileOf2GiBIsRefusedAndKept()
+    {
+        TestWorkdir work(false);
+        QFile file(Ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(1) << 31));
+        file.close();
+        QVERIFY(!OpenPreferencesFile(Ini));
+        QCOMPARE(ReadValue(QStringLiteral("K"), Default), Default);
+        QVERIFY(ClosePreferencesFile());
+        QCOMPARE(QFileInfo(Ini).size(), qint64(1) << 31);
+    }
+
     void rewriteNormalisesLines()
     {
         TestWorkdir work(false);

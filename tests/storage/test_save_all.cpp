@@ -11,9 +11,16 @@
 #include "training/today.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -22,6 +29,7 @@ const QDate Wednesday(2023, 3, 8);
 
 const QString FirstBackup = QStringLiteral("saved/backups/history0.txt");
 const QByteArray Header = Utf16Le(QStringLiteral("$0.2\r\n"));
+const QByteArray Missing("<missing>");
 const QStringList DataFiles{ExerciseFileName, HistoryFileName, PlanFileName, NotesFileName, ProfileFileName};
 
 QString ErrorText(QStringView key, const QString& path)
@@ -60,12 +68,155 @@ QString WeekText(int start, const QString& monday, const QString& wednesdayDiary
     return text;
 }
 
+QByteArray Content(const TestWorkdir& work, const QString& name)
+{
+    return work.exists(name) ? work.readFile(name) : Missing;
+}
+
 QMap<QString, QByteArray> ProgramFiles(const TestWorkdir& work)
 {
     QMap<QString, QByteArray> files;
     for (const QString& name : DataFiles + QStringList{QStringLiteral("ini.ini"), CounterFileName, FirstBackup})
-        files.insert(name, work.exists(name) ? work.readFile(name) : QByteArray("<missing>"));
+        files.insert(name, Content(work, name));
     return files;
+}
+
+// Every file a save writes, in the order it writes them.
+const QStringList SaveOrder{HistoryFileName,           ExerciseFileName, PlanFileName,    NotesFileName,
+                            QStringLiteral("ini.ini"), ProfileFileName,  CounterFileName, FirstBackup};
+
+// A file grown past this size kills the program that writes it.
+const rlim_t SizeLimit = 64 * 1024;
+
+// What a file holds before a save and what a completed save leaves in it.
+struct FileContent
+{
+    QByteArray old;
+    QByteArray saved;
+};
+using UserFiles = QMap<QString, FileContent>;
+
+QString Numbered(const QString& pattern, int count, QStringView separator)
+{
+    QStringList parts;
+    for (int i = 1; i <= count; ++i)
+        parts.append(pattern.arg(i));
+    return parts.join(separator);
+}
+
+QByteArray CounterBytes(int32_t saveCount)
+{
+    QByteArray count(4, 0);
+    qToLittleEndian<int32_t>(saveCount, count.data());
+    return Header + '\0' + count;
+}
+
+// The data of a user, each file in a form the program reads but writes differently, so that every
+// file shows whether the save has reached it: the history ends two weeks ago (the save adds the
+// weeks since), an exercise lacks its description and a blank line stands between two, the plan
+// ends after Wednesday, the notes break lines with LF alone, ini.ini was edited by hand, the profile
+// lacks the motto and the counter grows. The file named oversized holds more than the size limit.
+UserFiles PrepareUserFiles(const QString& oversized, int historyWeeks, bool backupDue)
+{
+    UserFiles files;
+    QString history;
+    for (int i = historyWeeks - 1; i >= 0; --i)
+        history += WeekText(51 - 7 * i, QStringLiteral("Squat|3|10|slow\\Run|-1|5|Uferweg"),
+                            QStringLiteral("Lauf am Morgen, danach Kniebeugen"));
+    files[HistoryFileName] = {Header + Utf16Le(history), Header + Utf16Le(history + WeekText(58, QString(), QString()) +
+                                                                          WeekText(65, QString(), QString()))};
+
+    const QString moreExercises =
+        oversized == ExerciseFileName ? Numbered(QStringLiteral("\r\nÜbung %1|3|10|langsam"), 3000, u"") : QString();
+    files[ExerciseFileName] = {
+        Header + Utf16Le(QStringLiteral("Squat|3|10\r\n\r\nRun|-1|5|Uferweg") + moreExercises + QStringLiteral("\r\n")),
+        Header + Utf16Le(QStringLiteral("Squat|3|10|\r\nRun|-1|5|Uferweg") + moreExercises + QStringLiteral("\r\n"))};
+
+    const QString monday = oversized == PlanFileName ? Numbered(QStringLiteral("Squat %1|3|10|slow"), 5000, u"\\")
+                                                     : QStringLiteral("Squat|3|10|slow");
+    const QString firstDays = QStringLiteral("=Monday\r\n") + monday +
+                              QStringLiteral("\r\n=Tuesday\r\n\r\n=Wednesday\r\nRun|-1|5|Uferweg\r\n");
+    files[PlanFileName] = {Header + Utf16Le(firstDays),
+                           Header + Utf16Le(firstDays + QStringLiteral("=Thursday\r\n\r\n=Friday\r\n\r\n"
+                                                                       "=Saturday\r\n\r\n=Sunday\r\n\r\n"))};
+
+    const QString goals = oversized == NotesFileName
+                              ? Numbered(QStringLiteral("Ziel %1: dreimal pro Woche laufen"), 2000, u"\r\n")
+                              : QStringLiteral("Kraft");
+    files[NotesFileName] = {Utf16Le(QStringLiteral("Ziele\n") + goals),
+                            Utf16Le(QStringLiteral("Ziele\r\n") + goals + QStringLiteral("\r\n"))};
+
+    const QByteArray version =
+        QByteArray("0.2Beta") + (oversized == QStringLiteral("ini.ini") ? QByteArray(100000, 'v') : QByteArray());
+    files[QStringLiteral("ini.ini")] = {
+        "Version=" + version + "\r\nLanguage=English\r\nColor=1\r\n; von Hand\r\nBackups=20\r\n",
+        "\xEF\xBB\xBF\r\nVersion = " + version + "\r\nLanguage = English\r\nColor = 1\r\nBackups = 20\r\n"};
+
+    const QString name = QStringLiteral("Mara") + (oversized == ProfileFileName ? QString(40000, u'a') : QString());
+    files[ProfileFileName] = {
+        Header + Utf16Le(name + QStringLiteral("\r\n")),
+        Header + Utf16Le(name + QStringLiteral("\r\n") + GetText(u"Profile", u"Motto") + QStringLiteral("\r\n"))};
+
+    const int32_t saveCount = backupDue ? 20 : 7;
+    files[CounterFileName] = {CounterBytes(saveCount), CounterBytes(backupDue ? 1 : saveCount + 1)};
+    files[FirstBackup] = {Missing, backupDue ? files[HistoryFileName].saved : Missing};
+    return files;
+}
+
+void WriteOldFiles(const TestWorkdir& work, const UserFiles& files)
+{
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (it->old != Missing)
+            work.writeFile(it.key(), it->old);
+}
+
+// One letter per file in the order of the save: O for its old content, N for its saved content, X
+// for anything else. A save ended at any moment leaves N for the files it finished and O for the rest.
+QString SaveState(const TestWorkdir& work, const UserFiles& files)
+{
+    QString state;
+    for (const QString& name : SaveOrder) {
+        const QByteArray now = Content(work, name);
+        state += now == files[name].old ? u'O' : now == files[name].saved ? u'N' : u'X';
+    }
+    return state;
+}
+
+// Every file below the working folder, hidden ones included.
+QStringList AllFiles(const TestWorkdir& work)
+{
+    QStringList names;
+    QDirIterator it(work.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(work.path()).relativeFilePath(it.next()));
+    return names;
+}
+
+// Files that were not there before the save, apart from the backup a save may add.
+QStringList Leftovers(const TestWorkdir& work, const QStringList& before)
+{
+    QStringList added;
+    for (const QString& name : AllFiles(work))
+        if (!before.contains(name) && name != FirstBackup)
+            added.append(name);
+    return added;
+}
+
+// Starts the program on the folder with a save; returns once start-up is over and the save begins.
+bool StartSaving(QProcess& child, const TestWorkdir& work)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(work.path());
+    child.start(QStringLiteral(TREVAMO_STARTUP_RUNNER), {Wednesday.toString(Qt::ISODate), QStringLiteral("save")});
+    QByteArray output;
+    while (!output.contains("WINDOW\n")) {
+        if (!child.waitForReadyRead(60000))
+            return false;
+        output += child.readAllStandardOutput();
+    }
+    return true;
 }
 
 } // namespace
@@ -338,42 +489,105 @@ class TestSaveAll : public QObject
         QCOMPARE(after[QStringLiteral("ini.ini")], ini);
     }
 
-    // A save cut off by the end of the process (here: a file grown past the size limit kills it)
-    // leaves every file either as it was or completely written.
+    // A save cut off by the end of the process (here: a file grown past the size limit kills it at
+    // that file) leaves the files before it completely saved and that file and all after it as they
+    // were. A backup cannot be cut off this way: it is as large as the history written just before.
     void interruptedSaveLeavesEveryOldFileWhole_data()
     {
-        QTest::addColumn<bool>("bigHistory");
-        QTest::newRow("killed while writing the history") << true;
-        QTest::newRow("killed while writing the notes") << false;
+        QTest::addColumn<QString>("oversized");
+        QTest::newRow("killed while writing the history") << HistoryFileName;
+        QTest::newRow("killed while writing the exercises") << ExerciseFileName;
+        QTest::newRow("killed while writing the plan") << PlanFileName;
+        QTest::newRow("killed while writing the notes") << NotesFileName;
+        QTest::newRow("killed while writing ini.ini") << QStringLiteral("ini.ini");
+        QTest::newRow("killed while writing the profile") << ProfileFileName;
     }
 
     void interruptedSaveLeavesEveryOldFileWhole()
     {
-        QFETCH(bool, bigHistory);
+        QFETCH(QString, oversized);
         TestWorkdir work;
-        work.stageFreshData();
-        work.writeFile(QStringLiteral("tmp.txt"), Header + QByteArray("\x00\x07\x00\x00\x00", 5));
-        // Written as the program writes them, so that a completed save gives the same bytes.
-        QString history;
-        const int weeks = bigHistory ? 2000 : 3;
-        for (int i = weeks - 1; i >= 0; --i)
-            history += WeekText(65 - 7 * i, QStringLiteral("Squat|3|10|slow\\Run|-1|5|Uferweg"),
-                                QStringLiteral("Lauf am Morgen, danach Kniebeugen"));
-        work.writeFile(HistoryFileName, Header + Utf16Le(history));
-        work.writeFile(NotesFileName, Utf16Le(QString(bigHistory ? 10 : 200000, u'n') + QStringLiteral("\r\n")));
-        work.writeFile(ProfileFileName, Header + Utf16Le(QStringLiteral("Mara\r\nMotto\r\n")));
-        const auto before = ProgramFiles(work);
-        QVERIFY(before[HistoryFileName].size() > 256 * 1024 || before[NotesFileName].size() > 256 * 1024);
+        const UserFiles files = PrepareUserFiles(oversized, oversized == HistoryFileName ? 400 : 3, false);
+        WriteOldFiles(work, files);
+        QVERIFY(files[oversized].old.size() > qsizetype(SizeLimit));
+        QVERIFY(files[oversized].saved.size() > qsizetype(SizeLimit));
+        const QStringList present = AllFiles(work);
 
         RunResult run;
         {
-            const FileSizeLimit limit(256 * 1024, false);
+            const FileSizeLimit limit(SizeLimit, false);
             run = RunProgram(work.path(), Wednesday, {QStringLiteral("save")});
         }
 
         QVERIFY2(run.windowOpened, qPrintable(run.output));
         QVERIFY(run.crashed);
-        QCOMPARE(ProgramFiles(work), before);
+        QCOMPARE(run.messages, QStringList());
+        const qsizetype step = SaveOrder.indexOf(oversized);
+        QCOMPARE(SaveState(work, files), QString(step, u'N') + QString(SaveOrder.size() - step, u'O'));
+        QCOMPARE(Leftovers(work, present), QStringList());
+    }
+
+    // A due backup that cannot be written is reported with its own path; everything else is saved.
+    void unwritableBackupLeavesTheRestSaved_data()
+    {
+        QTest::addColumn<bool>("fileInItsPlace");
+        QTest::newRow("no backup folder") << false;
+        QTest::newRow("a file where the backup folder belongs") << true;
+    }
+
+    void unwritableBackupLeavesTheRestSaved()
+    {
+        QFETCH(bool, fileInItsPlace);
+        TestWorkdir work;
+        const UserFiles files = PrepareUserFiles(QString(), 3, true);
+        WriteOldFiles(work, files);
+        QVERIFY(QDir(QStringLiteral("saved/backups")).removeRecursively());
+        if (fileInItsPlace)
+            work.writeFile(QStringLiteral("saved/backups"), Header);
+
+        const RunResult run = RunProgram(work.path(), Wednesday, {QStringLiteral("save")});
+
+        QVERIFY2(!run.crashed, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messages,
+                 QStringList{GetText(u"Errors", u"Title") + u'|' + ErrorText(u"SaveHistory", FirstBackup)});
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+    }
+
+    // The program killed at any moment of a save, here at seeded random moments while it writes a
+    // history of some megabytes and then its backup, leaves every file as it was or completely saved.
+    void killedAtAnyMomentLeavesEveryFileWhole()
+    {
+        const UserFiles files = PrepareUserFiles(QString(), 8000, true);
+        QVERIFY(files[HistoryFileName].saved.size() > 2'000'000);
+        // An uninterrupted save measures how long saving takes on this machine.
+        qint64 saveTime = 0;
+        {
+            TestWorkdir work;
+            WriteOldFiles(work, files);
+            QProcess child;
+            QVERIFY(StartSaving(child, work));
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(child.waitForFinished(60000));
+            saveTime = timer.nsecsElapsed();
+            QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNN"));
+        }
+        QRandomGenerator random(20230308);
+        for (int run = 0; run < 5; ++run) {
+            TestWorkdir work;
+            WriteOldFiles(work, files);
+            const QStringList present = AllFiles(work);
+            QProcess child;
+            QVERIFY(StartSaving(child, work));
+            std::this_thread::sleep_for(std::chrono::nanoseconds(random.bounded(saveTime)));
+            child.kill();
+            QVERIFY(child.waitForFinished(60000));
+            const QString state = SaveState(work, files);
+            qInfo() << "STATE" << state << saveTime;
+            QVERIFY2(QRegularExpression(QStringLiteral("^N*O*$")).match(state).hasMatch(), qPrintable(state));
+            QCOMPARE(Leftovers(work, present), QStringList());
+        }
     }
 };
 
