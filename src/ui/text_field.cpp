@@ -3,6 +3,9 @@
 #include "ui/layer_state.h"
 #include "ui/line_breaks.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 QString TextFieldFilter::clean(const QString& text) const
 {
     QString result = ReplaceLineBreaks(text, u" ");
@@ -22,9 +25,28 @@ TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
     setValidator(&filter_);
 }
 
+// Read-only fields show numbers and fixed texts in a fixed width: their font shrinks (down to a
+// floor) until the whole text shows, so a large count is never cut off.
+void TextFieldWidget::fitReadOnlyText()
+{
+    static constexpr qreal SmallestPointSize = 6.0;
+    static constexpr int FrameAndMargins = 8;
+    if (normalPointSize_ <= 0)
+        normalPointSize_ = QFontInfo(font()).pointSizeF();
+    QFont fitted = font();
+    for (qreal size = normalPointSize_;; size -= 0.5) {
+        fitted.setPointSizeF(qMax(size, SmallestPointSize));
+        if (size <= SmallestPointSize || QFontMetrics(fitted).horizontalAdvance(text()) <= width() - FrameAndMargins)
+            break;
+    }
+    setFont(fitted);
+}
+
 void TextFieldWidget::setProgramText(const QString& text)
 {
     setText(text);
+    if (isReadOnly())
+        fitReadOnlyText();
     // A text longer than the field shows its beginning, not its end, unless the user is typing.
     if (!hasFocus())
         setCursorPosition(0);
@@ -41,10 +63,11 @@ int CreateTextField(WidgetId id, int x, int y, int width, int height, const QStr
     if (!parent)
         return 0;
     auto* field = new TextFieldWidget(parent);
-    field->setProgramText(text);
     field->setReadOnly(readOnly != 0);
     QObject::connect(field, &QLineEdit::textEdited, field, [id] { QueueEvent(WidgetEvent, id, ChangeEvent); });
-    return RegisterWidget(id, field, TextFieldKind, x, y, width, height);
+    const int registered = RegisterWidget(id, field, TextFieldKind, x, y, width, height);
+    field->setProgramText(text); // after the field has its size, which the fitting needs
+    return registered;
 }
 
 void SetRejectedCharacters(WidgetId id, const QString& characters)

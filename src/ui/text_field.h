@@ -26,5 +26,8 @@ class TextFieldWidget : public QLineEdit
     void setRejectedCharacters(const QString& characters);
 
   private:
+    void fitReadOnlyText();
+
     TextFieldFilter filter_;
+    qreal normalPointSize_ = 0;
 };
