@@ -11,7 +11,10 @@ void EnterScratchFolder()
     static QTemporaryDir* folder = nullptr;
     if (folder)
         return;
-    folder = new QTemporaryDir; // lives as long as the fuzzer
+    // Saves sync to disk; on a memory file system that costs nothing, so the fuzzer stays fast.
+    const QString memory = QStringLiteral("/dev/shm");
+    folder = QDir(memory).exists() ? new QTemporaryDir(memory + QStringLiteral("/trevamo-fuzz-XXXXXX"))
+                                   : new QTemporaryDir; // lives as long as the fuzzer
     QDir(folder->path()).mkpath(QStringLiteral("saved/backups"));
     QDir::setCurrent(folder->path());
     SetMessageBoxRecorder([](const QString&, const QString&) {});

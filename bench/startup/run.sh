@@ -4,7 +4,7 @@
 # then the peak memory of both. See bench/README.md.
 #
 #   bench/startup/run.sh [BUILD]     BUILD: build folder, default build-bench (a Release build)
-#   RUNS=100 bench/startup/run.sh    more runs per program (default 40)
+#   ROUNDS=5 RUNS=20 bench/startup/run.sh    rounds, and runs per program and round (the defaults)
 #
 # Needs hyperfine, Xvfb (xvfb), xdpyinfo (x11-utils), /usr/bin/time (time) and dbus-run-session (dbus).
 set -eu
@@ -17,7 +17,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-bench}")
-runs=${RUNS:-40}
+rounds=${ROUNDS:-5}
+runs=${RUNS:-20}
 
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVAMO_BENCH=ON -DTREVAMO_TESTS=OFF
@@ -48,26 +49,41 @@ done
 mv first-paint-*.png "$build/"
 echo
 
-hyperfine -N --warmup 5 --runs "$runs" --export-json "$build/startup.json" \
-    -n trevamo "$trevamo" -n bare "$bare"
+# Alternating rounds, so that a change in the machine's load during the measurement falls on both alike.
+rm -f "$build"/startup-round-*.json
+for round in $(seq "$rounds"); do
+    if [ $((round % 2)) -eq 1 ]; then
+        order=(-n trevamo "$trevamo" -n bare "$bare")
+    else
+        order=(-n bare "$bare" -n trevamo "$trevamo")
+    fi
+    echo "round $round of $rounds"
+    hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$build/startup-round-$round.json" "${order[@]}"
+done
 
-echo
 peak() {  # median of five runs' maximum resident set size, in KiB
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
 }
 trevamo_kib=$(peak "$trevamo")
 bare_kib=$(peak "$bare")
 
-python3 - "$build/startup.json" "$trevamo_kib" "$bare_kib" <<'EOF'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-t, b = results["trevamo"], results["bare"]
-print(f"first painted window, median: trevamo {t['median'] * 1000:.1f} ms, bare {b['median'] * 1000:.1f} ms, "
-      f"ratio {t['median'] / b['median']:.2f} (goal: 1.30 or less)")
-print(f"first painted window, mean:   trevamo {t['mean'] * 1000:.1f} ± {t['stddev'] * 1000:.1f} ms, "
-      f"bare {b['mean'] * 1000:.1f} ± {b['stddev'] * 1000:.1f} ms, ratio {t['mean'] / b['mean']:.2f}")
-print(f"processor time (user + system), mean: trevamo {(t['user'] + t['system']) * 1000:.1f} ms, "
-      f"bare {(b['user'] + b['system']) * 1000:.1f} ms, ratio {(t['user'] + t['system']) / (b['user'] + b['system']):.2f}")
-print(f"peak memory (maximum resident set): trevamo {int(sys.argv[2]) / 1024:.1f} MiB, "
-      f"bare {int(sys.argv[3]) / 1024:.1f} MiB")
+python3 - "$trevamo_kib" "$bare_kib" "$build"/startup-round-*.json <<'EOF'
+import json, statistics, sys
+times = {"trevamo": [], "bare": []}
+cpu = {"trevamo": [], "bare": []}
+round_ratios = []
+for path in sys.argv[3:]:
+    results = {r["command"]: r for r in json.load(open(path))["results"]}
+    for name, result in results.items():
+        times[name] += result["times"]
+        cpu[name].append(result["user"] + result["system"])
+    round_ratios.append(results["trevamo"]["median"] / results["bare"]["median"])
+t, b = (statistics.median(times[name]) * 1000 for name in ("trevamo", "bare"))
+print(f"first painted window, median of {len(times['trevamo'])} runs each: trevamo {t:.1f} ms, bare {b:.1f} ms, "
+      f"ratio {t / b:.2f} (goal: 1.30 or less)")
+print("ratio of medians per round: " + ", ".join(f"{r:.2f}" for r in round_ratios))
+t, b = (statistics.mean(cpu[name]) * 1000 for name in ("trevamo", "bare"))
+print(f"processor time (user + system), mean: trevamo {t:.1f} ms, bare {b:.1f} ms, ratio {t / b:.2f}")
+print(f"peak memory (maximum resident set, median of 5): trevamo {int(sys.argv[1]) / 1024:.1f} MiB, "
+      f"bare {int(sys.argv[2]) / 1024:.1f} MiB")
 EOF

@@ -115,7 +115,7 @@ QByteArray CounterBytes(int32_t saveCount)
 // file shows whether the save has reached it: the history ends two weeks ago (the save adds the
 // weeks since), an exercise lacks its description and a blank line stands between two, the plan
 // ends after Wednesday, the notes break lines with LF alone, ini.ini was edited by hand, the profile
-// lacks the motto and the counter grows. The file named oversized holds more than the size limit.
+// lacks the motto and the counter moves on. The file named oversized holds more than the size limit.
 UserFiles PrepareUserFiles(const QString& oversized, int historyWeeks, bool backupDue)
 {
     UserFiles files;
@@ -574,7 +574,7 @@ class TestSaveAll : public QObject
             QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNN"));
         }
         QRandomGenerator random(20230308);
-        for (int run = 0; run < 5; ++run) {
+        for (int run = 0; run < 8; ++run) {
             TestWorkdir work;
             WriteOldFiles(work, files);
             const QStringList present = AllFiles(work);
@@ -584,9 +584,13 @@ class TestSaveAll : public QObject
             child.kill();
             QVERIFY(child.waitForFinished(60000));
             const QString state = SaveState(work, files);
-            qInfo() << "STATE" << state << saveTime;
             QVERIFY2(QRegularExpression(QStringLiteral("^N*O*$")).match(state).hasMatch(), qPrintable(state));
-            QCOMPARE(Leftovers(work, present), QStringList());
+            // Killed between the two steps that put a finished file in place, a save leaves it complete
+            // under a temporary name next to its target.
+            for (const QString& name : Leftovers(work, present)) {
+                const QString target = name.left(name.lastIndexOf(u'.'));
+                QVERIFY2(files.contains(target) && work.readFile(name) == files[target].saved, qPrintable(name));
+            }
         }
     }
 };
