@@ -1,5 +1,8 @@
 // Start-up and shut-down as a user meets them: a fresh folder, a missing picture, closing the window.
 #include "app/widget_ids.h"
+#include "lang/languages.h"
+#include "lang/string_table.h"
+#include "storage/save_all.h"
 #include "support/test_support.h"
 #include "training/today.h"
 
@@ -27,7 +30,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void missingPictureEndsStartUpNamingIt()
     {
         TestWorkdir work;
@@ -94,7 +97,8 @@ private Q_SLOTS:
         work.stageFreshData();
         work.writeFile(QStringLiteral("ini.ini"), QByteArray("\xEF\xBB\xBF\r\nColor = 0\r\nBackups = 0\r\n"));
         // A counter file that says the tutorial is over is not read while backups are off.
-        work.writeFile(QStringLiteral("tmp.txt"), Utf16Le(QStringLiteral("$0.2\r\n")) + QByteArray("\x00\x05\0\0\0", 5));
+        work.writeFile(QStringLiteral("tmp.txt"),
+                       Utf16Le(QStringLiteral("$0.2\r\n")) + QByteArray("\x00\x05\0\0\0", 5));
         PinToday(QDate(2026, 12, 7));
         AppState s;
         QVERIFY(StartWindow(s));
@@ -105,6 +109,32 @@ private Q_SLOTS:
         QCOMPARE(GetWidgetInfo(CalendarPanel).backColor, -1);
         QCOMPARE(WindowColor(), -1);
         QCOMPARE(GetState(BackupSpin), 0);
+        StopWindow();
+        PinToday(QDate());
+    }
+
+    // An empty language list gives an empty pick; saved, the next start looks for "languages/.txt",
+    // finds nothing and shows the built-in texts with the English readme.
+    void emptyLanguagePickReachesTheNextStart()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        PinToday(QDate(2026, 12, 7));
+        AppState s;
+        QVERIFY(StartWindow(s));
+        QCOMPARE(ItemCount(LanguageCombo), 0);
+        s.Language = GetWidgetText(LanguageCombo); // what any event of the empty combo does
+        SaveAll(s);
+        StopWindow();
+        QVERIFY(work.readFile(QStringLiteral("ini.ini")).contains("\r\nLanguage = \r\n"));
+
+        work.copyShippedLanguages();
+        AppState next;
+        QVERIFY(StartWindow(next));
+        QCOMPARE(next.Language, QString());
+        QCOMPARE(GetText(u"Days", u"Monday"), QStringLiteral("Montag"));
+        QCOMPARE(next.ReadmeText, ChooseReadme(QStringLiteral("English")));
+        QCOMPARE(GetState(LanguageCombo), 0);
         StopWindow();
         PinToday(QDate());
     }
