@@ -29,6 +29,8 @@ int InitWidgetLayer()
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.trevamo.Trevamo"));
     InstallPanelInputGuard();
     return 1;
 }

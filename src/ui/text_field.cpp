@@ -34,12 +34,18 @@ void TextFieldWidget::fitReadOnlyText()
     if (normalPointSize_ <= 0)
         normalPointSize_ = QFontInfo(font()).pointSizeF();
     QFont fitted = font();
-    for (qreal size = normalPointSize_;; size -= 0.5) {
+    fitted.setPointSizeF(normalPointSize_);
+    const int available = width() - FrameAndMargins;
+    const int needed = QFontMetrics(fitted).horizontalAdvance(text());
+    // Text width grows about in proportion to the size: start from the proportional guess and step
+    // down only where rounding leaves it a little too wide.
+    for (qreal size = needed <= available ? normalPointSize_ : normalPointSize_ * available / needed;; size -= 0.5) {
         fitted.setPointSizeF(qMax(size, SmallestPointSize));
-        if (size <= SmallestPointSize || QFontMetrics(fitted).horizontalAdvance(text()) <= width() - FrameAndMargins)
+        if (size <= SmallestPointSize || QFontMetrics(fitted).horizontalAdvance(text()) <= available)
             break;
     }
-    setFont(fitted);
+    if (fitted != font())
+        setFont(fitted);
 }
 
 void TextFieldWidget::setProgramText(const QString& text)
