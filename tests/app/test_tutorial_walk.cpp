@@ -31,11 +31,11 @@ class TutorialWalkTest : public QObject
     QString balloon() const { return GetWidgetInfo(CoachSpeech).text; }
     QString zurir(const char16_t* key) const { return GetText(u"Zurir", key); }
 
-    // Starts in a fresh folder with the given backup interval; returns the tutorial step flag.
+    // From the start-up greeting to the end of the tutorial, every step by the user's own action.
     void walkTheTutorial()
     {
         QCOMPARE(s.TutorialActive, 1);
-        QVERIFY(balloon().startsWith(zurir(u"Hi1")));
+        QCOMPARE(balloon(), FillPlaceholders(zurir(u"Greeting"), BalloonLineBreak, QString()));
 
         click(ProfileLink); // edit
         QWidget* name = NativeWidget(ProfileNameField);
@@ -103,7 +103,8 @@ class TutorialWalkTest : public QObject
         QCOMPARE(s.TutorialActive, activeAtNextStart);
         QCOMPARE(s.ProfileName, QStringLiteral("Kim"));
         // Without the tutorial the coach gives his daily verdict instead of the greeting.
-        QCOMPARE(balloon().startsWith(zurir(u"Greeting").left(5)), activeAtNextStart == 1);
+        QCOMPARE(balloon() == FillPlaceholders(zurir(u"Greeting"), BalloonLineBreak, QString()),
+                 activeAtNextStart == 1);
         StopWindow();
     }
 };
