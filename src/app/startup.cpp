@@ -3,6 +3,7 @@
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
 #include "app/main_window.h"
+#include "app/pictures.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
@@ -21,42 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct PictureFile
-{
-    const char16_t* path;
-    ImageHandle AppState::*field;
-};
-
-// Loading order matters: the first picture that fails ends start-up and names its file.
-constexpr PictureFile Pictures[] = {
-    {u"media/save.png", &AppState::SaveImage},
-    {u"media/save2.png", &AppState::SavingImage},
-    {u"media/saved.png", &AppState::SavedImage},
-    {u"media/add.png", &AppState::AddImage},
-    {u"media/del.png", &AppState::DeleteImage},
-    {u"media/added.png", &AppState::AddedImage},
-    {u"media/del2.png", &AppState::DeletedImage},
-    {u"media/avatar.png", &AppState::AvatarImage},
-    {u"media/check.png", &AppState::CheckOffImage},
-    {u"media/checked.png", &AppState::CheckOnImage},
-    {u"media/coach_zurir_smile.png", &AppState::CoachSmileImage},
-    {u"media/coach_balloon.png", &AppState::BalloonImage},
-    {u"media/coach_zurir_arrogant.png", &AppState::CoachArrogantImage},
-    {u"media/coach_zurir_smile2.png", &AppState::CoachSmile2Image},
-    {u"media/coach_zurir_neutral.png", &AppState::CoachNeutralImage},
-    {u"media/coach_zurir_negative.png", &AppState::CoachNegativeImage},
-};
-
-void LoadPictures(AppState& s)
-{
-    for (const PictureFile& picture : Pictures) {
-        const QString path = QString::fromUtf16(picture.path);
-        s.*picture.field = LoadPicture(path);
-        if (!(s.*picture.field))
-            ShowError(u"Image", path, true);
-    }
-}
 
 void LoadDataFiles(AppState& s)
 {
@@ -107,7 +72,9 @@ bool StartUpSteps(AppState& s)
     s.ReadmeText = ChooseReadme(s.Language);
     LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
     LoadDataFiles(s);
-    LoadPictures(s);
+    const QString missingPicture = LoadPictures(s);
+    if (!missingPicture.isEmpty())
+        ShowError(u"Image", missingPicture, true);
     if (!BuildMainWindow(s))
         return false;
     FirstDisplay(s);

@@ -25,6 +25,31 @@ void MakeReadOnly(const QString& path)
 
 } // namespace
 
+// Whatever a broken disk or a hand edit leaves: read in one pass, without crash or hang.
+void AddHostileInputRows()
+{
+    QByteArray random(64 * 1024, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes") << random << QStringLiteral("x") << QStringLiteral("y") << Default;
+
+    QByteArray longLine = "K = " + QByteArray(8 * 1024 * 1024, 'a');
+    QTest::newRow("a line of megabytes without line end")
+        << longLine << QString() << QStringLiteral("K") << QString(8 * 1024 * 1024, QLatin1Char('a'));
+
+    QByteArray manyGroups;
+    for (int i = 0; i < 20000; ++i)
+        manyGroups += "[G" + QByteArray::number(i) + "]\r\nK = " + QByteArray::number(i) + "\r\n";
+    QTest::newRow("thousands of groups") << manyGroups << QStringLiteral("g19999") << QStringLiteral("K")
+                                         << QStringLiteral("19999");
+
+    QTest::newRow("only line ends") << QByteArray(100000, '\r') << QString() << QStringLiteral("K") << Default;
+    QTest::newRow("only NUL bytes") << QByteArray(1000, '\0') << QString() << QString(1000, QChar(0)) << QString();
+    QTest::newRow("lone bracket") << QByteArray("[") << QString() << QStringLiteral("K") << Default;
+    QTest::newRow("lone equals sign") << QByteArray("=") << QString() << QString() << QString();
+}
+
 class PreferencesFileTest : public QObject
 {
     Q_OBJECT
@@ -91,6 +116,7 @@ class PreferencesFileTest : public QObject
         QTest::newRow("invalid UTF-8 behind the mark") << QByteArray("\xEF\xBB\xBFK = a\xFF\xC3\r\n") << top
                                                        << QStringLiteral("K") << QStringLiteral(u"a\uFFFD\uFFFD");
         QTest::newRow("just the mark") << QByteArray("\xEF\xBB\xBF") << top << QStringLiteral("K") << Default;
+        AddHostileInputRows();
     }
 
     void readValue()
@@ -331,50 +357,6 @@ class PreferencesFileTest : public QObject
         WriteValue(QStringLiteral("L"), QStringLiteral("1"));
         QVERIFY(ClosePreferencesFile());
         QCOMPARE(work.readFile(Ini), Mark() + "K = \xFF\xC3\r\nL = 1\r\n");
-    }
-
-    void hostileInputIsReadInOnePass_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-
-        QByteArray random(64 * 1024, '\0');
-        QRandomGenerator generator(7);
-        for (char& byte : random)
-            byte = char(generator.bounded(256));
-        QTest::newRow("random bytes") << random << QStringLiteral("x") << QStringLiteral("y") << Default;
-
-        QByteArray longLine = "K = " + QByteArray(8 * 1024 * 1024, 'a');
-        QTest::newRow("a line of megabytes without line end")
-            << longLine << QString() << QStringLiteral("K") << QString(8 * 1024 * 1024, QLatin1Char('a'));
-
-        QByteArray manyGroups;
-        for (int i = 0; i < 20000; ++i)
-            manyGroups += "[G" + QByteArray::number(i) + "]\r\nK = " + QByteArray::number(i) + "\r\n";
-        QTest::newRow("thousands of groups")
-            << manyGroups << QStringLiteral("g19999") << QStringLiteral("K") << QStringLiteral("19999");
-
-        QTest::newRow("only line ends") << QByteArray(100000, '\r') << QString() << QStringLiteral("K") << Default;
-        QTest::newRow("only NUL bytes") << QByteArray(1000, '\0') << QString() << QString(1000, QChar(0)) << QString();
-        QTest::newRow("lone bracket") << QByteArray("[") << QString() << QStringLiteral("K") << Default;
-        QTest::newRow("lone equals sign") << QByteArray("=") << QString() << QString() << QString();
-    }
-
-    void hostileInputIsReadInOnePass()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, group);
-        QFETCH(QString, key);
-        QFETCH(QString, expected);
-        TestWorkdir work(false);
-        work.writeFile(Ini, content);
-        QVERIFY(OpenPreferencesFile(Ini));
-        if (!group.isEmpty())
-            SelectGroup(group);
-        QCOMPARE(ReadValue(key, Default), expected);
-        QVERIFY(ClosePreferencesFile());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "app/pictures.h"
 #include "app/widget_ids.h"
 #include "lang/string_table.h"
 #include "ui/native.h"
@@ -14,37 +15,12 @@
 #include <QTest>
 #include <initializer_list>
 
-inline void LoadTrainingPictures(AppState& s)
-{
-    const std::pair<ImageHandle AppState::*, const char*> pictures[] = {
-        {&AppState::SaveImage, "media/save.png"},
-        {&AppState::SavingImage, "media/save2.png"},
-        {&AppState::SavedImage, "media/saved.png"},
-        {&AppState::AddImage, "media/add.png"},
-        {&AppState::DeleteImage, "media/del.png"},
-        {&AppState::AddedImage, "media/added.png"},
-        {&AppState::DeletedImage, "media/del2.png"},
-        {&AppState::AvatarImage, "media/avatar.png"},
-        {&AppState::CheckOffImage, "media/check.png"},
-        {&AppState::CheckOnImage, "media/checked.png"},
-        {&AppState::CoachSmileImage, "media/coach_zurir_smile.png"},
-        {&AppState::BalloonImage, "media/coach_balloon.png"},
-        {&AppState::CoachArrogantImage, "media/coach_zurir_arrogant.png"},
-        {&AppState::CoachSmile2Image, "media/coach_zurir_smile2.png"},
-        {&AppState::CoachNeutralImage, "media/coach_zurir_neutral.png"},
-        {&AppState::CoachNegativeImage, "media/coach_zurir_negative.png"},
-    };
-    for (const auto& [image, path] : pictures)
-        s.*image = LoadPicture(QString::fromLatin1(path));
-}
-
 // The real window with every widget, built from s without loading any data file or filling any
 // list, so each test puts in exactly the records it needs. The working folder must hold media/.
 inline bool BuildTrainingWindow(AppState& s)
 {
     LoadStringTable(QString());
-    LoadTrainingPictures(s);
-    if (!BuildMainWindow(s))
+    if (!LoadPictures(s).isEmpty() || !BuildMainWindow(s))
         return false;
     for (const QString& day : s.DayKeys)
         AddItem(DayList, -1, day);
