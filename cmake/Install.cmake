@@ -2,8 +2,8 @@
 #
 # The program works in its current folder, so it is not started directly: bin/trevamo is a launcher
 # that prepares the user's own data folder, $XDG_DATA_HOME/trevamo, from the shipped files and starts
-# the program there. The shipped files live under the application id, not under share/trevamo, so that
-# installing under ~/.local never puts them into a user's data folder.
+# the program there. The shipped files live under the application id rather than the program's name:
+# with the prefix ~/.local, share/trevamo is the user's data folder.
 include(GNUInstallDirs)
 
 set(TREVAMO_APP_ID org.trevamo.Trevamo)
