@@ -183,6 +183,13 @@ class MainWindowTest : public QObject
         QVERIFY(MainWindowWidget()->isVisible() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
     }
 
+    // The project has none of these contacts, so the Info page must not send users to someone else's.
+    void infoPageShowsNoContactOfStrangers()
+    {
+        for (WidgetId contact : {MailField, SkypeField, ICQField})
+            QCOMPARE(GetWidgetText(contact), QStringLiteral("\u2013"));
+    }
+
     void colourSchemePaintsItsWidgets()
     {
         QCOMPARE(WindowColor(), AppState::WindowColor);

@@ -61,13 +61,13 @@ TestDisplay::TestDisplay()
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
             continue;
         server_ = std::make_unique<QProcess>();
-        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_->setStandardOutputFile(QProcess::nullDevice());
         server_->setStandardErrorFile(QProcess::nullDevice());
         server_->start(QStringLiteral("Xvfb"),
                        {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server_->waitForStarted(5000)) {
+            qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
             server_.reset();
             return;
         }
