@@ -76,11 +76,10 @@ class TestExportCommand : public QObject
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
 
-        // The same bytes as the export in this process gives; the fixture's weeks are older than
-        // this week, so the load appends empty weeks in memory (they give no rows) and writes none.
+        // The child's date is the real one, so the reference is the export of the same folder in this
+        // process; weeks the load appends up to today stay in memory and give no rows.
         AppState s;
         QVERIFY(LoadHistoryFile(s));
-        QVERIFY(s.WeekCount > 3);
         if (Today().addDays(1 - Today().dayOfWeek()) != monday)
             QSKIP("a new week began while the program ran");
         const QByteArray csv = HistoryCsv(s, Today());

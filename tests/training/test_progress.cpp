@@ -102,7 +102,7 @@ class TestProgress : public QObject
         QFETCH(int, weeksPerBar);
         QFETCH(int, bars);
         QFETCH(int, oldestBarWeeks);
-        Series perWeek(size_t(weekCount));
+        Series perWeek(static_cast<size_t>(weekCount));
         for (int w = 0; w < weekCount; ++w)
             perWeek[size_t(w)] = w % 8; // 0 ... 7
         QCOMPARE(WeeksPerBar(weekCount, maxBars), weeksPerBar);
