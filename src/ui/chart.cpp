@@ -43,7 +43,8 @@ void ChartWidget::setData(const ChartData& data)
 {
     data_ = data;
     const double largest = data_.values.empty() ? 0 : *std::max_element(data_.values.begin(), data_.values.end());
-    step_ = RuledStep(largest);
+    // Without any value above 0 the axis still reads 0 and 1, not fractions of nothing.
+    step_ = largest > 0 ? RuledStep(largest) : 1;
     top_ = std::max(step_, std::ceil(largest / step_ - 1e-9) * step_);
     decimals_ = step_ >= 1 ? 0 : int(std::ceil(-std::log10(step_) - 1e-9));
     update();
