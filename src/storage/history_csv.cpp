@@ -11,36 +11,41 @@
 
 namespace {
 
-void AppendField(QByteArray& row, QStringView text)
+void AppendField(QString& out, QStringView text)
 {
     const bool quoted = std::any_of(text.begin(), text.end(),
                                     [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
     if (!quoted) {
-        row += text.toUtf8();
+        out += text;
         return;
     }
-    row += '"';
-    row += text.toString().replace(u'"', QStringLiteral("\"\"")).toUtf8();
-    row += '"';
+    out += u'"';
+    for (QChar c : text) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
 }
 
-void AppendRow(QByteArray& out, std::initializer_list<QStringView> fields)
+void AppendRow(QString& out, std::initializer_list<QStringView> fields)
 {
     bool first = true;
     for (QStringView field : fields) {
         if (!first)
-            out += ',';
+            out += u',';
         AppendField(out, field);
         first = false;
     }
-    out += "\r\n";
+    out += u"\r\n";
 }
 
 } // namespace
 
+// Built as one text and converted once: a long history has hundreds of thousands of fields.
 QByteArray HistoryCsv(const AppState& s, const QDate& today)
 {
-    QByteArray out;
+    QString out;
     AppendRow(out, {u"Date", u"Weekday", u"Exercise", u"Count", u"Amount", u"Description", u"Diary"});
     const int weekCount = int(s.TrainingHistory.size());
     for (int w = 0; w < weekCount; ++w) {
@@ -62,7 +67,7 @@ QByteArray HistoryCsv(const AppState& s, const QDate& today)
                 AppendRow(out, {date, weekday, {}, {}, {}, {}, day.diary});
         }
     }
-    return out;
+    return out.toUtf8();
 }
 
 namespace {
