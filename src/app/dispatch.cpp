@@ -2,11 +2,11 @@
 
 #include "app/color_scheme.h"
 #include "app/history_export.h"
+#include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"

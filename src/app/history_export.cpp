@@ -4,7 +4,7 @@
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "storage/text_file.h"
-#include "training/today.h"
+#include "base/today.h"
 
 #include <QDir>
 #include <QFile>

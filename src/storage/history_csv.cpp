@@ -1,6 +1,6 @@
 #include "storage/history_csv.h"
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "training/calendar.h"
 #include "training/progress.h"
 

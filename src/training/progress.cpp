@@ -1,6 +1,6 @@
 #include "training/progress.h"
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "training/calendar.h"
 
 #include <algorithm>

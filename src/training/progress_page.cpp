@@ -3,7 +3,7 @@
 #include "app/widget_ids.h"
 #include "lang/string_table.h"
 #include "training/progress.h"
-#include "training/today.h"
+#include "base/today.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
-#include "training/today.h"
+#include "base/today.h"
 
 #include <QDir>
 #include <QDirIterator>

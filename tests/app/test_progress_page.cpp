@@ -7,7 +7,7 @@
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/progress.h"
-#include "training/today.h"
+#include "base/today.h"
 #include "ui/native.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "storage/data_files.h"
 #include "support/test_support.h"
 #include "training/progress.h"
-#include "training/today.h"
+#include "base/today.h"
 
 #include <QFile>
 #include <QTest>
