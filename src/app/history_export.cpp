@@ -1,10 +1,10 @@
 #include "app/history_export.h"
 
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "storage/text_file.h"
-#include "base/today.h"
 
 #include <QDir>
 #include <QFile>

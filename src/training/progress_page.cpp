@@ -1,9 +1,9 @@
 #include "training/progress_page.h"
 
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "training/progress.h"
-#include "base/today.h"
 
 #include <QStringList>
 

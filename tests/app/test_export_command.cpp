@@ -1,9 +1,9 @@
 // trevamo --export-csv FILE: the real program in a child process, without a display, in a working
 // folder: what it writes, and that on every error it says so, ends non-zero and writes nothing.
+#include "base/today.h"
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
-#include "base/today.h"
 
 #include <QDir>
 #include <QDirIterator>

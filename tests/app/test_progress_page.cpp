@@ -2,12 +2,12 @@
 // and the export through the save dialogue.
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/progress.h"
-#include "base/today.h"
 #include "ui/native.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The history as CSV: the bytes of a fixture history, and where the file may and may not be written.
+#include "base/today.h"
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
-#include "base/today.h"
 
 #include <QDir>
 #include <QFile>

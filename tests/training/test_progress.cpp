@@ -1,8 +1,8 @@
 // The progress chart's data: weekly values over a fixture history, the weeks' Mondays, the bars.
+#include "base/today.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
 #include "training/progress.h"
-#include "base/today.h"
 
 #include <QFile>
 #include <QTest>
