@@ -27,7 +27,7 @@ void ApplyColorScheme(AppState& s)
     Paint({TabBar}, BackColor, bar);
     Paint({StartLink}, FrontColor, s.NormalTextColor);
     Paint({StartLink}, BackColor, bar);
-    for (WidgetId link : {ReviewLink, OptionsLink, InfoLink}) {
+    for (WidgetId link : {ReviewLink, OptionsLink, InfoLink, ProgressLink}) {
         SetColor(link, FrontColor, s.LinkBlue);
         SetColor(link, BackColor, bar);
     }
@@ -51,6 +51,9 @@ void ApplyColorScheme(AppState& s)
            RestDaysLabel},
           BackColor, panel);
     Paint({CoachSpeech}, BackColor, s.White);
+    Paint({ProgressPage, ExportLink}, BackColor, panel);
+    Paint({ExportLink}, FrontColor, s.LinkBlue);
+    Paint({ProgressChart}, BackColor, field);
 }
 
 void ToggleColorScheme(AppState& s)

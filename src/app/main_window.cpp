@@ -88,6 +88,7 @@ void BuildTabBar()
     CreateLink(ReviewLink, 45, 3, 60, 15, Text(u"Extra", u"Review"), AppState::NormalTextColor);
     CreateLink(OptionsLink, 105, 3, 60, 15, Text(u"Extra", u"Options"), AppState::NormalTextColor);
     CreateLink(InfoLink, 165, 3, 60, 15, Text(u"Extra", u"Info"), AppState::NormalTextColor);
+    CreateLink(ProgressLink, 225, 3, 90, 15, Text(u"Extra", u"Progress"), AppState::NormalTextColor);
     EndPanel();
 }
 
@@ -170,6 +171,16 @@ void BuildInfoPage(AppState& s)
     EndPanel();
 }
 
+void BuildProgressPage()
+{
+    CreatePanel(ProgressPage, 380, 30, 420, 300);
+    CreateComboBox(ProgressMeasureCombo, 8, 8, 190, 20);
+    CreateComboBox(ProgressExerciseCombo, 218, 8, 190, 20);
+    CreateChart(ProgressChart, 8, 38, 400, 226);
+    CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
+    EndPanel();
+}
+
 } // namespace
 
 bool BuildMainWindow(AppState& s)
@@ -186,5 +197,6 @@ bool BuildMainWindow(AppState& s)
     BuildReviewPage();
     BuildOptionsPage(s);
     BuildInfoPage(s);
+    BuildProgressPage();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
+#include "training/progress_page.h"
 #include "training/stats.h"
 #include "training/tutorial_events.h"
 
@@ -39,7 +40,7 @@ void FirstDisplay(AppState& s)
 {
     if (s.ColorSchemeOn == 1)
         ApplyColorScheme(s);
-    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage})
+    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(page, 1);
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
     FillWeekCombo(s);
@@ -52,6 +53,7 @@ void FirstDisplay(AppState& s)
     SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
+    FillProgressMeasures();
     ShowDailyAssessment(s);
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
     if (s.ColorSchemeOn == 1)

@@ -48,6 +48,18 @@ QStringList DayItems(const QString& text)
     return text.split(ItemSeparator);
 }
 
+QStringView ItemField(QStringView item, int n)
+{
+    for (int field = 1; field < n; ++field) {
+        const qsizetype bar = item.indexOf(u'|');
+        if (bar < 0)
+            return {};
+        item = item.mid(bar + 1);
+    }
+    const qsizetype bar = item.indexOf(u'|');
+    return bar < 0 ? item : item.left(bar);
+}
+
 static bool IsDay(int day)
 {
     return day >= 0 && day < 7;
