@@ -1,12 +1,16 @@
 #include "app/widget_ids.h"
 #include "lang/string_table.h"
 #include "support/test_support.h"
+#include "ui/native.h"
 #include "ui/widgets.h"
 #include "update/update_check.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -218,6 +222,39 @@ QString Ask(const QString& host, const QString& query = QStringLiteral("v=0.2Bet
     return HttpGetValue(host, QStringLiteral("/version_control.php"), query, QStringLiteral("Error"));
 }
 
+// What the link showed each time it was painted, and whether the busy cursor was up then.
+class PaintRecorder : public QObject
+{
+  public:
+    struct Paint
+    {
+        QString text;
+        bool busyCursor;
+    };
+    explicit PaintRecorder(WidgetId id) : widget_(NativeWidget(id)), id_(id) { widget_->installEventFilter(this); }
+    ~PaintRecorder() override { widget_->removeEventFilter(this); }
+    QList<Paint> paints;
+    bool painted(const QString& text, bool busyCursor) const
+    {
+        return std::any_of(paints.begin(), paints.end(),
+                           [&](const Paint& p) { return p.text == text && p.busyCursor == busyCursor; });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            paints.append({GetWidgetInfo(id_).text, cursor && cursor->shape() == Qt::WaitCursor});
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    WidgetId id_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
@@ -239,9 +276,12 @@ class TestUpdateCheck : public QObject
     void refusesUnusableHosts_data();
     void refusesUnusableHosts();
     void connectionAttemptThatHangsFails();
+    void contentLengthEndsTheAnswer_data();
+    void contentLengthEndsTheAnswer();
 
     void pressSequence_data();
     void pressSequence();
+    void inputDuringTheCheckIsDiscarded();
 
   private:
     std::optional<TestWorkdir> workdir_;
@@ -380,6 +420,40 @@ void TestUpdateCheck::connectionAttemptThatHangsFails()
     QVERIFY2(timer.elapsed() < ReturnsWithinMs, qPrintable(QString::number(timer.elapsed())));
 }
 
+void TestUpdateCheck::contentLengthEndsTheAnswer_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("value");
+
+    // Each server but one keeps the connection open: waiting for its close would give "Error".
+    const QByteArray status = "HTTP/1.1 200 OK\r\n";
+    const QByteArray longBody = QByteArray(1000, 'z') + "|link|";
+    QTest::newRow("length reached") << Script{status + "Content-Length: 3\r\n\r\nx|1", 0ms, Ending::Hold}
+                                    << QStringLiteral("1");
+    QTest::newRow("header name in any case, among others")
+        << Script{status + "Server: t\r\ncontent-length:  3 \r\nX: y\r\n\r\nx|1", 0ms, Ending::Hold}
+        << QStringLiteral("1");
+    QTest::newRow("length reached after many receives")
+        << Script{status + "Content-Length: " + QByteArray::number(longBody.size()) + "\r\n\r\n" + longBody, 0ms,
+                  Ending::Hold}
+        << QStringLiteral("link");
+    QTest::newRow("bytes past the length are no part of the answer")
+        << Script{status + "Content-Length: 3\r\n\r\nx|1\r\n|more", 0ms, Ending::Hold} << QStringLiteral("1");
+    QTest::newRow("empty body of length 0")
+        << Script{status + "Content-Length: 0\r\n\r\n", 0ms, Ending::Hold} << QString();
+    QTest::newRow("close before the length is reached")
+        << Script{status + "Content-Length: 50\r\n\r\nx|1"} << QStringLiteral("1");
+}
+
+void TestUpdateCheck::contentLengthEndsTheAnswer()
+{
+    QFETCH(Script, script);
+    QFETCH(QString, value);
+
+    LoopbackServer server(script);
+    QCOMPARE(Ask(server.address()), value);
+}
+
 void TestUpdateCheck::pressSequence_data()
 {
     QTest::addColumn<Script>("first");
@@ -433,7 +507,12 @@ void TestUpdateCheck::pressSequence()
     SetVersionServers(firstServer.address(), secondServer.address());
     AppState s;
     for (qsizetype press = 0; press < texts.size(); ++press) {
+        const bool asks = s.UpdateCheckState == 0;
+        const PaintRecorder recorder(UpdatesLink);
         CheckForUpdates(s);
+        // Only a press that asks the servers shows the checking text, under the busy cursor.
+        QCOMPARE(recorder.painted(GetText(u"Info", u"Updates6"), true), asks);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", texts[press]));
         QCOMPARE(s.UpdateCheckState, states[press]);
         if (press + 1 < texts.size()) {
@@ -447,6 +526,45 @@ void TestUpdateCheck::pressSequence()
     QVERIFY(workdir_->messages().isEmpty());
     if (first.listening)
         QVERIFY(firstServer.request().startsWith("GET /version_control.php?v=0.2Beta HTTP/1.1\r\n"));
+}
+
+// Clicks made while the servers are asked reach nothing, not even once the answer is shown; the
+// window is painted meanwhile.
+void TestUpdateCheck::inputDuringTheCheckIsDiscarded()
+{
+    LoopbackServer firstServer({Header + "x|1", 300ms});
+    LoopbackServer secondServer({QByteArray(), 0ms, Ending::Close, false});
+    SetVersionServers(firstServer.address(), secondServer.address());
+    AppState s;
+    QWidget* link = NativeWidget(UpdatesLink);
+    PaintRecorder recorder(UpdatesLink);
+    qsizetype paintsBeforeInput = -1;
+    // Runs when the check first lets the window handle its events.
+    QTimer::singleShot(0, [&] {
+        paintsBeforeInput = recorder.paints.size();
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseDClick(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton);
+        QTest::mousePress(link, Qt::LeftButton);
+        link->update();
+    });
+    CheckForUpdates(s);
+
+    QVERIFY(paintsBeforeInput >= 0);
+    // Painted again after the input, before the answer came.
+    const QList<PaintRecorder::Paint> later = recorder.paints.mid(paintsBeforeInput);
+    QVERIFY(std::any_of(later.begin(), later.end(), [](const PaintRecorder::Paint& p) {
+        return p.busyCursor && p.text == GetText(u"Info", u"Updates6");
+    }));
+    QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", u"Updates2"));
+    QCOMPARE(s.UpdateCheckState, 1);
+    QCOMPARE(PollEvent(), int(NoEvent));
+    // The button pressed during the check is released after it: still no click.
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(PollEvent(), int(NoEvent));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(PollEvent(), int(WidgetEvent));
+    QCOMPARE(EventWidget(), UpdatesLink);
 }
 
 QTEST_MAIN(TestUpdateCheck)
