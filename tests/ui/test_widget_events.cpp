@@ -316,7 +316,7 @@ class WidgetEventsTest : public QObject
         SetBusy(1);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         clickAndTypeEverywhere();
-        QTest::mousePress(NativeWidget(Picture), Qt::LeftButton);
+        QTest::mousePress(NativeWidget(Link), Qt::LeftButton);
         QCloseEvent close;
         QApplication::sendEvent(MainWindowWidget(), &close);
 
@@ -330,7 +330,7 @@ class WidgetEventsTest : public QObject
 
         SetBusy(0);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QTest::mouseRelease(NativeWidget(Picture), Qt::LeftButton);
+        QTest::mouseRelease(NativeWidget(Link), Qt::LeftButton);
         QCOMPARE(Drain(), (QList<SeenEvent>{{CloseEvent, -1, -1}}));
         verifyUntouched();
 

@@ -101,6 +101,8 @@ class LoopbackServer
         return host + QLatin1Char(':') + QString::number(port_);
     }
     int port() const { return port_; }
+    // Whether the whole request has arrived, while the script may still be playing.
+    bool hasRequest() const { return requestRead_; }
     // The bytes the client sent, once the script has ended.
     QByteArray request()
     {
@@ -163,6 +165,7 @@ class LoopbackServer
         if (client.fd < 0)
             return;
         readRequest(client.fd);
+        requestRead_ = true;
         if (clientHungUp(client.fd, Clock::now() + script_.silence) || !sendAll(client.fd, script_.reply))
             return;
         if (script_.ending == Ending::Hold) {
@@ -178,6 +181,7 @@ class LoopbackServer
     FileDescriptor listener_;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> requestRead_{false};
     Clock::time_point start_;
     QByteArray request_;
     std::thread thread_;
@@ -532,15 +536,18 @@ void TestUpdateCheck::pressSequence()
 // window is painted meanwhile.
 void TestUpdateCheck::inputDuringTheCheckIsDiscarded()
 {
-    LoopbackServer firstServer({Header + "x|1", 300ms});
+    LoopbackServer firstServer({Header + "x|1", 500ms});
     LoopbackServer secondServer({QByteArray(), 0ms, Ending::Close, false});
     SetVersionServers(firstServer.address(), secondServer.address());
     AppState s;
     QWidget* link = NativeWidget(UpdatesLink);
     PaintRecorder recorder(UpdatesLink);
     qsizetype paintsBeforeInput = -1;
-    // Runs when the check first lets the window handle its events.
-    QTimer::singleShot(0, [&] {
+    // Clicks while the check waits for the first server's answer.
+    QTimer waiting;
+    waiting.callOnTimeout([&] {
+        if (paintsBeforeInput >= 0 || !firstServer.hasRequest())
+            return;
         paintsBeforeInput = recorder.paints.size();
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseDClick(link, Qt::LeftButton);
@@ -548,7 +555,9 @@ void TestUpdateCheck::inputDuringTheCheckIsDiscarded()
         QTest::mousePress(link, Qt::LeftButton);
         link->update();
     });
+    waiting.start(5);
     CheckForUpdates(s);
+    waiting.stop();
 
     QVERIFY(paintsBeforeInput >= 0);
     // Painted again after the input, before the answer came.
