@@ -231,6 +231,7 @@ Measure CheckOnce(Failure failure)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QApplication application(argc, argv);
     LoadStringTable(QString());
     if (!InitWidgetLayer())
         return 1;
@@ -254,7 +255,7 @@ int main(int argc, char** argv)
                 worst = m;
             longestCheck = std::max(longestCheck, m.duration);
         }
-        std::printf("| %s | %.2f s | %lld ms | %lld | %s |\n", Name(failure), double(longestCheck) / 1000.0,
+        std::printf("| %s | %lld ms | %lld ms | %lld | %s |\n", Name(failure), static_cast<long long>(longestCheck),
                     static_cast<long long>(worst.longestGap), static_cast<long long>(worst.paints),
                     qPrintable(worst.outcome));
         std::fflush(stdout);
