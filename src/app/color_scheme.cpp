@@ -64,18 +64,3 @@ void ToggleColorScheme(AppState& s)
     }
     s.ColorSchemeOn = 1 - s.ColorSchemeOn;
 }
-
-void SetExerciseDetailsDisabled(AppState& s, int state)
-{
-    if (state == s.DetailsDisabled)
-        return;
-    for (WidgetId id : {ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
-        SetDisabled(id, state);
-    s.DetailsDisabled = state;
-}
-
-void ClearExerciseForm()
-{
-    for (WidgetId id : {ExerciseNameField, ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
-        SetWidgetText(id, QString());
-}

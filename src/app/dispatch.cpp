@@ -1,11 +1,11 @@
 #include "app/dispatch.h"
 
 #include "app/color_scheme.h"
+#include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"

@@ -5,17 +5,18 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
+#include "base/preferences_file.h"
+#include "base/today.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
-#include "storage/preferences_file.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
 #include "training/stats.h"
-#include "training/today.h"
+#include "training/tutorial_events.h"
 
 #include <QDateTime>
 #include <cstdio>
@@ -62,6 +63,8 @@ void FirstDisplay(AppState& s)
 bool StartUpSteps(AppState& s)
 {
     s = AppState();
+    SetFatalHandler(Shutdown);
+    SetTutorialEventHandler(TutorialEvent);
     if (!InitWidgetLayer())
         return false;
     s.TodayIndex = s.WeekdayToDayIndex[Today().dayOfWeek() % 7];
@@ -96,7 +99,7 @@ void StartUp()
 void Shutdown()
 {
     ClosePreferencesFile();
-    DestroyWidgetLayer();
+    ShutdownWidgetLayer();
     std::fflush(nullptr);
     std::exit(0);
 }

@@ -1,12 +1,12 @@
 #include "training/calendar.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "base/text_helpers.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "training/flash.h"
 #include "training/stats.h"
-#include "training/today.h"
+#include "training/tutorial_events.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -205,7 +205,7 @@ void FillWeekCombo(AppState& s)
 void AddSelectedExerciseToDay(AppState& s)
 {
     if (s.TutorialActive == 1 && s.TutorialStep == 2)
-        TutorialEvent(s, QStringLiteral("CalendarAdded"));
+        RaiseTutorialEvent(s, QStringLiteral("CalendarAdded"));
     if (s.ExerciseCatalogue.empty()) {
         ShowError(u"AddButton", QString());
         return;

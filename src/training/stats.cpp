@@ -1,7 +1,7 @@
 #include "training/stats.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
 

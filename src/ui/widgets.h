@@ -12,13 +12,24 @@ class QImage;
 using WidgetId = int;
 using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
 
-enum ColorKind : int { FrontColor = 1, BackColor = 2, LineColor = 3 };
+enum ColorKind : int
+{
+    FrontColor = 1,
+    BackColor = 2,
+    LineColor = 3
+};
 
 // What WaitEvent returns.
-enum EventKind : int { NoEvent = 0, CloseEvent = 1, WidgetEvent = 2 };
+enum EventKind : int
+{
+    NoEvent = 0,
+    CloseEvent = 1,
+    WidgetEvent = 2
+};
 
 // EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
-enum EventTypeCode : int {
+enum EventTypeCode : int
+{
     LeftClick = 0,
     RightClick = 1,
     LeftDoubleClick = 2,
@@ -29,13 +40,20 @@ enum EventTypeCode : int {
 };
 
 // Window flags of OpenMainWindow.
-enum WindowFlag : int { WindowSystemMenu = 1, WindowMinimizeButton = 2, WindowCentered = 4 };
+enum WindowFlag : int
+{
+    WindowSystemMenu = 1,
+    WindowMinimizeButton = 2,
+    WindowCentered = 4
+};
 
 // Initialises the toolkit (creates the application object when there is none). Nonzero on success;
 // 0 when no display can be opened.
 int InitWidgetLayer();
 // Destroys the window, every widget and every queued event; ids become free again (for tests).
 void DestroyWidgetLayer();
+// DestroyWidgetLayer, then the application object the layer created: the end of the program.
+void ShutdownWidgetLayer();
 
 int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString& title, int flags);
 void SetWindowColor(int color);
@@ -50,7 +68,11 @@ int CreateColumnList(WidgetId id, int x, int y, int width, int height, const QSt
 int CreateComboBox(WidgetId id, int x, int y, int width, int height);
 int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image);
 int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor);
-enum SpinFlag : int { SpinArrowsOnly = 1, SpinDecimal = 2 };
+enum SpinFlag : int
+{
+    SpinArrowsOnly = 1,
+    SpinDecimal = 2
+};
 int CreateSpinField(WidgetId id, int x, int y, int width, int height, int minimum, int maximum, int flags);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
@@ -96,7 +118,8 @@ void SetMessageBoxRecorder(std::function<void(const QString& title, const QStrin
 void SetPauseEnabled(bool enabled);
 
 // Geometry, kind and look of a widget, for tests and layout checks.
-enum WidgetKind : int {
+enum WidgetKind : int
+{
     NoWidget = 0,
     PanelKind,
     LabelKind,

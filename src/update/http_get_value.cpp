@@ -3,7 +3,7 @@
 // holds the check for a few seconds at most and never freezes the window.
 #include "update/update_check.h"
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "ui/widgets.h"
 #include "update/host_lookup.h"
 

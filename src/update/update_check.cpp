@@ -3,8 +3,8 @@
 // so, and the window stays alive but takes no input.
 #include "update/update_check.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "ui/widgets.h"
 

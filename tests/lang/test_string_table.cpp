@@ -1,8 +1,8 @@
 // The string table: the built-in texts, lookups in any letter case, the language-file overlay,
 // placeholders, the random pick and the message box.
+#include "base/preferences_file.h"
 #include "lang/built_in_texts.h"
 #include "lang/string_table.h"
-#include "storage/preferences_file.h"
 #include "support/test_support.h"
 
 #include <QTest>
