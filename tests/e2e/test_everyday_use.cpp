@@ -53,6 +53,12 @@ bool DismissMessage(const TestDisplay& display, const QString& title)
     return WaitUntil([&] { return display.windowGone(box); });
 }
 
+// The program ended by itself with exit status 0, not by a signal.
+bool EndedCleanly(RunningProgram& program)
+{
+    return program.waitForExit() && !program.crashed() && program.exitCode() == 0;
+}
+
 } // namespace
 
 class EverydayUseTest : public QObject
@@ -106,9 +112,7 @@ class EverydayUseTest : public QObject
             break;
         }
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
         QCOMPARE(SnapshotFiles(work.path()), files);
     }
 
@@ -120,9 +124,7 @@ class EverydayUseTest : public QObject
         const auto files = SnapshotFiles(work.path());
         RunningProgram program(display_, work.path());
         QVERIFY(DismissMessage(display_, QStringLiteral("Error")));
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
         QCOMPARE(SnapshotFiles(work.path()), files);
     }
 
@@ -138,9 +140,7 @@ class EverydayUseTest : public QObject
         QVERIFY(!window.isEmpty());
         display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
         QVERIFY(DismissMessage(display_, QStringLiteral("Error")));
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
         QCOMPARE(work.readFile(QStringLiteral("ini.ini")), iniBytes);
     }
 
@@ -158,8 +158,7 @@ class EverydayUseTest : public QObject
         QCOMPARE(display_.geometry(window).size(), QSize(810, 510));
         QCOMPARE(PixelAt(display_, window, CalendarPanelCorner), QColor(165, 207, 239));
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }
 
     void savedNotesComeBackAfterARestart()
@@ -178,8 +177,7 @@ class EverydayUseTest : public QObject
                        Utf16Le(QStringLiteral("Knee felt fine\r\n"));
             }));
             display_.clickCloseBox(window);
-            QVERIFY(program.waitForExit());
-            QCOMPARE(program.exitCode(), 0);
+            QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
         }
         const auto saved = SnapshotFiles(work.path());
         // A save right after the restart writes the same notes back only if they were loaded.
@@ -191,8 +189,7 @@ class EverydayUseTest : public QObject
             [&] { return work.readFile(QStringLiteral("tmp.txt")) != saved.value(QStringLiteral("/tmp.txt")); }));
         QCOMPARE(work.readFile(QStringLiteral("saved/notes.txt")), saved.value(QStringLiteral("/saved/notes.txt")));
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }
 
     void tutorialFirstSteps()
@@ -217,8 +214,7 @@ class EverydayUseTest : public QObject
         }));
         QVERIFY(work.readFile(QStringLiteral("saved/exercises.txt")).contains(Utf16Le(QStringLiteral("|-1|0|"))));
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }
 
   private:
