@@ -15,6 +15,12 @@ constexpr QRect UpdatesLinkArea{588, 98, 190, 20};
 
 const QByteArray Current = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nx|1";
 
+// The program ended by itself with exit status 0, not by a signal.
+bool EndedCleanly(RunningProgram& program)
+{
+    return program.waitForExit() && !program.crashed() && program.exitCode() == 0;
+}
+
 QImage LinkPicture(const TestDisplay& display, const QString& window)
 {
     return display.grab().copy(UpdatesLinkArea.translated(display.geometry(window).topLeft()));
@@ -75,8 +81,7 @@ class VersionCheckTest : public QObject
         QVERIFY(WaitUntil([&] { return LinkPicture(display_, window) == idle; }));
 
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }
 
     // The close box is the window manager's, not input to the window: it ends the program once the
@@ -96,9 +101,7 @@ class VersionCheckTest : public QObject
         display_.click(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
         QVERIFY(WaitUntil([&] { return first.hasRequest(); }));
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }
 
   private:
