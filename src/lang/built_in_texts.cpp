@@ -2,7 +2,7 @@
 
 #include <array>
 
-static constexpr std::array<TextPair, 128> Pairs{{
+static constexpr std::array<TextPair, 129> Pairs{{
     {u"_GROUP_", u"Errors"},
     {u"Title", u"Fehler"},
     {u"ExerciseFile",
@@ -84,6 +84,7 @@ static constexpr std::array<TextPair, 128> Pairs{{
     {u"Updates3", u"Keine Serververbindungen."},
     {u"Updates4", u"Updates sind Verfügbar"},
     {u"Updates5", u"Füge folgenden Link in den Browser ein!"},
+    {u"Updates6", u"Suche nach Updates…"},
     {u"_GROUP_", u"Zurir"},
     {u"Greeting", u"Hallo {replace} Mein Name ist Zurir und ich bin ab heute dein neuer Trainer. Wie heißt du "
                   u"eigentlich? Ergänze bitte dein Profil. Ich habe dir den 'Link' rechts oben rot markiert!"},

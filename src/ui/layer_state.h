@@ -35,6 +35,7 @@ struct LayerState
     WidgetId openPanel = -1;
     std::deque<QueuedEvent> queue;
     QueuedEvent last;
+    bool busy = false; // between SetBusy(1) and SetBusy(0)
 };
 
 LayerState& Layer();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -18,6 +19,8 @@ bool IsInputEvent(QEvent::Type type)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
     case QEvent::ContextMenu:
     case QEvent::Enter:
     case QEvent::HoverEnter:
@@ -55,9 +58,34 @@ class PanelInputGuard : public QObject
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        return IsInputEvent(event->type()) && receiver->isWidgetType() &&
-               InsideDisabledPanel(static_cast<QWidget*>(receiver));
+        const QEvent::Type type = event->type();
+        if (!IsInputEvent(type))
+            return false;
+        const bool busy = Layer().busy;
+        if (IsMouseEvent(type) && discardUntilReleased(static_cast<const QMouseEvent*>(event), busy))
+            return true;
+        return busy || (receiver->isWidgetType() && InsideDisabledPanel(static_cast<QWidget*>(receiver)));
     }
+
+  private:
+    static bool IsMouseEvent(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    }
+
+    // A button pressed while busy and released afterwards must not complete a click then.
+    bool discardUntilReleased(const QMouseEvent* event, bool busy)
+    {
+        if (busy && event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove)
+            heldSinceBusy_ = true;
+        const bool held = heldSinceBusy_;
+        if (event->buttons() == Qt::NoButton)
+            heldSinceBusy_ = false;
+        return held;
+    }
+
+    bool heldSinceBusy_ = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // A disabled panel takes no mouse or keyboard input while its children keep their look, so the
 // panel cannot simply be disabled in the toolkit; an application-wide filter eats that input instead.
+// The same filter eats all input while the layer is busy (SetBusy).
 #pragma once
 
 class QWidget;

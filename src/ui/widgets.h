@@ -125,6 +125,13 @@ int EventType();
 
 void ShowMessageBox(const QString& title, const QString& text);
 void Pause(int milliseconds);
+// A long task in the event thread (the version check) runs between SetBusy(1) and SetBusy(0): the
+// pointer shows a busy cursor, and mouse and keyboard input is discarded, never handled afterwards.
+// The close box still queues its CloseEvent.
+void SetBusy(int busy);
+// Called every few milliseconds by a busy task: paints what changed and answers the window manager,
+// so that the window never looks hung.
+void KeepWindowAlive();
 ImageHandle LoadPicture(const QString& path);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.

@@ -1,14 +1,17 @@
-// One plain HTTP GET over a TCP socket, run in the event thread: every wait is bounded so that a
-// silent or misbehaving server freezes the window for a few seconds at most.
+// One plain HTTP GET over a TCP socket, run in the event thread: every wait is bounded and cut into
+// short slices between which the window is kept alive, so that a silent or misbehaving server
+// holds the check for a few seconds at most and never freezes the window.
 #include "update/update_check.h"
 
 #include "base/text_helpers.h"
+#include "ui/widgets.h"
+#include "update/host_lookup.h"
 
 #include <QByteArray>
+#include <QList>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,15 +19,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A host that drops packets would otherwise hold the window for the system's connect timeout.
-constexpr milliseconds ConnectTimeout{3000};
+// All of one request, from name resolution to the last byte; the check asks two servers in turn
+// and must end within eight seconds even when both fail in the slowest way.
+constexpr milliseconds RequestTimeout{3500};
 constexpr milliseconds FirstDataTimeout{1000};
-// Once data has arrived the server is asked to close; one that keeps sending or keeps the
-// connection open makes the answer count as failed.
-constexpr milliseconds ReadTimeout{5000};
 constexpr qsizetype MaxResponseBytes = 64 * 1024;
 constexpr int ReceiveChunk = 255;
 
@@ -52,44 +52,17 @@ class Socket
 bool WaitReady(int fd, short events, Clock::time_point deadline)
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd p{fd, events, 0};
-        const int result = ::poll(&p, 1, int(left.count()) + 1);
+        const int result = ::poll(&p, 1, int(std::min(left, WaitSlice).count()));
         if (result > 0)
             return true;
         if (result < 0 && errno != EINTR)
             return false;
+        KeepWindowAlive();
     }
-}
-
-struct AddressList
-{
-    addrinfo* first = nullptr;
-    AddressList() = default;
-    AddressList(const AddressList&) = delete;
-    AddressList& operator=(const AddressList&) = delete;
-    ~AddressList()
-    {
-        if (first)
-            ::freeaddrinfo(first);
-    }
-};
-
-// A dotted address is taken as it stands; only a name goes to the resolver (which may block).
-bool ResolveIpv4(const QString& host, int port, AddressList& addresses)
-{
-    const QByteArray name = host.toUtf8();
-    const QByteArray service = QByteArray::number(port);
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-    if (::getaddrinfo(name.constData(), service.constData(), &hints, &addresses.first) == 0)
-        return true;
-    hints.ai_flags = AI_NUMERICSERV;
-    return ::getaddrinfo(name.constData(), service.constData(), &hints, &addresses.first) == 0;
 }
 
 Socket ConnectTo(const addrinfo& address, Clock::time_point deadline)
@@ -108,12 +81,11 @@ Socket ConnectTo(const addrinfo& address, Clock::time_point deadline)
     return socket;
 }
 
-Socket Connect(const QString& host, int port)
+Socket Connect(const QString& host, int port, Clock::time_point deadline)
 {
     AddressList addresses;
-    if (!ResolveIpv4(host, port, addresses))
+    if (!LookUpHost(host, port, deadline, addresses))
         return {};
-    const auto deadline = Clock::now() + ConnectTimeout;
     for (const addrinfo* a = addresses.first; a; a = a->ai_next) {
         Socket socket = ConnectTo(*a, deadline);
         if (socket.valid())
@@ -122,9 +94,8 @@ Socket Connect(const QString& host, int port)
     return {};
 }
 
-bool SendAll(int fd, const QByteArray& bytes)
+bool SendAll(int fd, const QByteArray& bytes, Clock::time_point deadline)
 {
-    const auto deadline = Clock::now() + ConnectTimeout;
     qsizetype sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
@@ -168,6 +139,62 @@ Received ReceiveChunkInto(int fd, QByteArray& response, Clock::time_point deadli
     }
 }
 
+// The value of a Content-Length header line, or -1 when line is another header or malformed.
+qsizetype ContentLength(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0 || line.first(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) != 0)
+        return -1;
+    const QByteArrayView digits = line.sliced(colon + 1).trimmed();
+    if (digits.isEmpty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return digits.toLongLong();
+}
+
+// The size of the whole response as its Content-Length header gives it, or -1 while the header is
+// incomplete or gives no length, so that only the server's close ends the answer.
+qsizetype CompleteResponseSize(const QByteArray& response)
+{
+    const qsizetype headerEnd = response.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return -1;
+    qsizetype length = -1;
+    // The first line is the status line.
+    const QList<QByteArray> lines = response.first(headerEnd).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype value = ContentLength(lines[i]);
+        if (value < 0)
+            continue;
+        // Two lengths that disagree say nothing.
+        if (length >= 0 && value != length)
+            return -1;
+        length = value;
+    }
+    return length < 0 ? -1 : headerEnd + 4 + length;
+}
+
+// Reads until the server closes the connection or the answer has the length its header gives;
+// false when neither happens in time or the answer grows too large.
+bool ReceiveAnswer(int fd, QByteArray& response, Clock::time_point deadline)
+{
+    const auto sent = Clock::now();
+    if (ReceiveChunkInto(fd, response, std::min(deadline, sent + FirstDataTimeout)) != Received::Data)
+        return false;
+    for (;;) {
+        const qsizetype complete = CompleteResponseSize(response);
+        if (complete >= 0 && response.size() >= complete) {
+            response.truncate(complete);
+            return true;
+        }
+        const Received r = ReceiveChunkInto(fd, response, deadline);
+        if (r == Received::Timeout || response.size() > MaxResponseBytes)
+            return false;
+        if (r == Received::Closed)
+            return true;
+    }
+}
+
 } // namespace
 
 QString HttpGetValue(const QString& host, const QString& path, const QString& query, const QString& errorValue)
@@ -183,7 +210,8 @@ QString HttpGetValue(const QString& host, const QString& path, const QString& qu
     if (port < 1 || port > 65535)
         return errorValue;
 
-    const Socket socket = Connect(hostName, port);
+    const auto deadline = Clock::now() + RequestTimeout;
+    const Socket socket = Connect(hostName, port, deadline);
     if (!socket.valid())
         return errorValue;
 
@@ -192,21 +220,12 @@ QString HttpGetValue(const QString& host, const QString& path, const QString& qu
                             QStringLiteral("Host: ") + hostName + QStringLiteral("\r\n") +
                             QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n") +
                             QStringLiteral("Connection: close\r\n") + QStringLiteral("\r\n");
-    if (!SendAll(socket.fd(), request.toUtf8()))
+    if (!SendAll(socket.fd(), request.toUtf8(), deadline))
         return errorValue;
 
     QByteArray response;
-    if (ReceiveChunkInto(socket.fd(), response, Clock::now() + FirstDataTimeout) != Received::Data)
+    if (!ReceiveAnswer(socket.fd(), response, deadline))
         return errorValue;
-    const auto readDeadline = Clock::now() + ReadTimeout;
-    for (;;) {
-        const Received r = ReceiveChunkInto(socket.fd(), response, readDeadline);
-        if (r == Received::Timeout || response.size() > MaxResponseBytes)
-            return errorValue;
-        if (r == Received::Closed)
-            break;
-    }
-
     return AnswerValue(response);
 }
 

@@ -1,10 +1,12 @@
 // The update link of the info page: asks the version servers, then leads the user step by step to
-// the download link, which is only shown, never opened.
+// the download link, which is only shown, never opened. While the servers are asked the link says
+// so, and the window stays alive but takes no input.
 #include "update/update_check.h"
 
 #include "app/widget_ids.h"
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -65,7 +67,10 @@ void CheckForUpdates(AppState& s)
 {
     switch (s.UpdateCheckState) {
     case 0:
+        SetWidgetText(UpdatesLink, GetText(u"Info", u"Updates6"));
+        SetBusy(1);
         QueryVersionServers(s);
+        SetBusy(0);
         break;
     case 1:
         ShowOutcome(s, u"Updates1", 0);

@@ -162,7 +162,6 @@ class TestInstall : public QObject
                 earlierList += Sha256Line(it.value(), it.key());
             }
         }
-        QVERIFY(WriteBytes(ShippedFolder(prefix) + QStringLiteral("/shipped-earlier.sha256"), earlierList));
         QVERIFY(QDir().mkpath(user.data(QStringLiteral("saved/backups"))));
         QVERIFY(WriteBytes(user.data(QStringLiteral("media/avatar.png")), "own face"));
         QVERIFY(WriteBytes(user.data(QStringLiteral("saved/history.txt")), "ten years"));
@@ -173,6 +172,8 @@ class TestInstall : public QObject
 
         installed = InstallNewerBuild(prefix, user.environment());
         QVERIFY2(installed.exitCode == 0, installed.output.constData());
+        // Written after the install, which would put the packaged list back.
+        QVERIFY(WriteBytes(ShippedFolder(prefix) + QStringLiteral("/shipped-earlier.sha256"), earlierList));
         QCOMPARE(user.start(launcher).exitCode, 0);
 
         // Unchanged files of the earlier version are the newer ones now; of fresh/, only what the

@@ -240,7 +240,8 @@ void TestDisplay::clickCloseBox(const QString& window) const
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
-RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments)
+RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments,
+                               const QString& program)
     : display_(display)
 {
     QProcessEnvironment environment = display.environment();
@@ -249,7 +250,7 @@ RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(QStringLiteral(TREVAMO_BINARY), arguments);
+    process_.start(program, arguments);
     process_.waitForStarted(5000);
 }
 

@@ -59,10 +59,12 @@ class TestDisplay
 };
 
 // The real program in a working folder on a display; killed when the object goes if still running.
+// program may name a runner that starts the program in another setting (UpdateRunner).
 class RunningProgram
 {
   public:
-    RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments = {});
+    RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments = {},
+                   const QString& program = QStringLiteral(TREVAMO_BINARY));
     ~RunningProgram();
     // The main window ("Trevamo - ..."), or "" when it did not appear.
     QString waitForMainWindow(int timeoutMs = 15000);

@@ -1,5 +1,5 @@
 // Events: only what the user does reaches the queue, in the order it happened; a disabled panel
-// takes no input; the close box asks instead of closing; message boxes and pauses.
+// and a busy window take no input; the close box asks instead of closing; message boxes and pauses.
 #include "support/test_support.h"
 #include "ui/native.h"
 
@@ -62,6 +62,24 @@ static void DoubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
     QTest::mouseRelease(widget, button, {}, at);
 }
 
+// Counts the paint events of one widget.
+class PaintCounter : public QObject
+{
+  public:
+    PaintCounter(QWidget* widget, int& count) : count_(count) { widget->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+  private:
+    int& count_;
+};
+
 static QPoint RowCentre(QListWidget* list, int row)
 {
     return list->visualItemRect(list->item(row)).center();
@@ -105,6 +123,31 @@ class WidgetEventsTest : public QObject
         }
         AddItem(Table, -1, QStringLiteral("Laufen"));
         QCOMPARE(PollEvent(), int(NoEvent));
+    }
+
+    // Input that would change every widget of the panel and queue an event for each.
+    static void clickAndTypeEverywhere()
+    {
+        auto* list = static_cast<QListWidget*>(NativeWidget(List));
+        QTest::keyClicks(NativeWidget(Field), QStringLiteral("abc"));
+        QTest::mouseClick(NativeWidget(Picture), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
+        QTest::keyClick(NativeWidget(Combo), Qt::Key_Down);
+        QTest::mouseClick(NativeWidget(Link), Qt::LeftButton);
+        QTest::keyClick(NativeWidget(Spin), Qt::Key_Up);
+        QTest::keyClicks(NativeWidget(Editor), QStringLiteral("abc"));
+        auto* table = static_cast<QTableWidget*>(NativeWidget(Table));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    }
+
+    static void verifyUntouched()
+    {
+        QCOMPARE(GetWidgetText(Field), QString());
+        QCOMPARE(GetWidgetText(Editor), QString());
+        QCOMPARE(GetState(List), -1);
+        QCOMPARE(GetState(Combo), -1);
+        QCOMPARE(GetState(Spin), 0);
+        QCOMPARE(GetState(Table), -1);
     }
 
     static void activateWindow()
@@ -252,28 +295,45 @@ class WidgetEventsTest : public QObject
         QVERIFY(GetWidgetInfo(Panel).disabled);
         QVERIFY(!NativeWidget(Field)->hasFocus());
 
-        auto* list = static_cast<QListWidget*>(NativeWidget(List));
-        QTest::keyClicks(NativeWidget(Field), QStringLiteral("abc"));
-        QTest::mouseClick(NativeWidget(Picture), Qt::LeftButton);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
-        QTest::keyClick(NativeWidget(Combo), Qt::Key_Down);
-        QTest::mouseClick(NativeWidget(Link), Qt::LeftButton);
-        QTest::keyClick(NativeWidget(Spin), Qt::Key_Up);
-        QTest::keyClicks(NativeWidget(Editor), QStringLiteral("abc"));
-        auto* table = static_cast<QTableWidget*>(NativeWidget(Table));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
-
+        clickAndTypeEverywhere();
         QCOMPARE(Drain(), QList<SeenEvent>());
-        QCOMPARE(GetWidgetText(Field), QString());
-        QCOMPARE(GetWidgetText(Editor), QString());
-        QCOMPARE(GetState(List), -1);
-        QCOMPARE(GetState(Combo), -1);
-        QCOMPARE(GetState(Spin), 0);
-        QCOMPARE(GetState(Table), -1);
+        verifyUntouched();
         for (WidgetId id : {Panel, Field, Picture, List, Combo, Link, Spin, Editor, Table})
             QVERIFY(NativeWidget(id)->isEnabled());
 
         SetDisabled(Panel, 0);
+        QTest::keyClicks(NativeWidget(Field), QStringLiteral("a"));
+        QTest::mouseClick(NativeWidget(Picture), Qt::LeftButton);
+        QCOMPARE(Drain(), (QList<SeenEvent>{Widget(Field, ChangeEvent), Widget(Picture, LeftClick)}));
+    }
+
+    // While busy the window paints and takes the close box, but all input is lost, also the release
+    // of a button pressed meanwhile; afterwards input counts again.
+    void busyWindowDiscardsInputButPaints()
+    {
+        activateWindow();
+        NativeWidget(Field)->setFocus();
+        SetBusy(1);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        clickAndTypeEverywhere();
+        QTest::mousePress(NativeWidget(Link), Qt::LeftButton);
+        QCloseEvent close;
+        QApplication::sendEvent(MainWindowWidget(), &close);
+
+        {
+            int paints = 0;
+            const PaintCounter counter(NativeWidget(Link), paints);
+            SetWidgetText(Link, QStringLiteral("Bitte warten"));
+            KeepWindowAlive();
+            QVERIFY(paints > 0);
+        }
+
+        SetBusy(0);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::mouseRelease(NativeWidget(Link), Qt::LeftButton);
+        QCOMPARE(Drain(), (QList<SeenEvent>{{CloseEvent, -1, -1}}));
+        verifyUntouched();
+
         QTest::keyClicks(NativeWidget(Field), QStringLiteral("a"));
         QTest::mouseClick(NativeWidget(Picture), Qt::LeftButton);
         QCOMPARE(Drain(), (QList<SeenEvent>{Widget(Field, ChangeEvent), Widget(Picture, LeftClick)}));

@@ -1,208 +1,26 @@
 #include "app/widget_ids.h"
 #include "lang/string_table.h"
+#include "support/loopback_server.h"
 #include "support/test_support.h"
+#include "ui/native.h"
 #include "ui/widgets.h"
 #include "update/update_check.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
-#include <arpa/inet.h>
-#include <atomic>
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
-#include <netinet/in.h>
 #include <optional>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Longer than any bound of the client, so that an unbounded client shows as a wrong answer.
-constexpr auto ServerLimit = 20s;
 // Generous against a slow machine, far below what an unbounded wait would take.
 constexpr qint64 ReturnsWithinMs = 10000;
-
-struct FileDescriptor
-{
-    int fd = -1;
-    explicit FileDescriptor(int f = -1) : fd(f) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// A TCP socket bound to an ephemeral port of 127.0.0.1.
-int BindLoopback(int& port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        qFatal("cannot bind a loopback socket");
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-// What the server does after the request has arrived.
-enum class Ending
-{
-    Close, // send the reply and close
-    Hold,  // send the reply and keep the connection open
-    Flood, // send the reply, then send without end
-};
-
-struct Script
-{
-    QByteArray reply;
-    std::chrono::milliseconds silence{0}; // before the reply; ends early when the client hangs up
-    Ending ending = Ending::Close;
-    bool listening = true; // false: the port refuses connections
-};
-
-// A one-connection server on 127.0.0.1 that plays a script in its own thread. Every wait is short
-// and bounded; it ends by itself when the client hangs up or ServerLimit passes, or when destroyed.
-class LoopbackServer
-{
-  public:
-    explicit LoopbackServer(Script script) : script_(std::move(script))
-    {
-        listener_.fd = BindLoopback(port_);
-        if (!script_.listening)
-            return;
-        if (::listen(listener_.fd, 1) != 0)
-            qFatal("cannot listen on a loopback socket");
-        thread_ = std::thread([this] { run(); });
-    }
-    ~LoopbackServer()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-    }
-    QString address(const QString& host = QStringLiteral("127.0.0.1")) const
-    {
-        return host + QLatin1Char(':') + QString::number(port_);
-    }
-    int port() const { return port_; }
-    // The bytes the client sent, once the script has ended.
-    QByteArray request()
-    {
-        if (thread_.joinable())
-            thread_.join();
-        return request_;
-    }
-
-  private:
-    bool waitFor(int fd, short events, Clock::time_point deadline) const
-    {
-        while (!stop_ && Clock::now() < deadline) {
-            pollfd p{fd, events, 0};
-            if (::poll(&p, 1, 20) > 0)
-                return true;
-        }
-        return false;
-    }
-    // True when the client closed (or reset) the connection before the deadline.
-    bool clientHungUp(int fd, Clock::time_point deadline) const
-    {
-        while (waitFor(fd, POLLIN, deadline)) {
-            char buffer[256];
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
-                return true;
-        }
-        return false;
-    }
-    bool sendAll(int fd, const QByteArray& bytes) const
-    {
-        qsizetype sent = 0;
-        while (sent < bytes.size()) {
-            if (!waitFor(fd, POLLOUT, start_ + ServerLimit))
-                return false;
-            const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            sent += n;
-        }
-        return true;
-    }
-    void readRequest(int fd)
-    {
-        const auto deadline = Clock::now() + 3s;
-        while (!request_.contains("\r\n\r\n") && request_.size() < 8192 && waitFor(fd, POLLIN, deadline)) {
-            char buffer[256];
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return;
-            request_.append(buffer, n);
-        }
-    }
-    void run()
-    {
-        start_ = Clock::now();
-        if (!waitFor(listener_.fd, POLLIN, start_ + ServerLimit))
-            return;
-        const FileDescriptor client(::accept(listener_.fd, nullptr, nullptr));
-        if (client.fd < 0)
-            return;
-        readRequest(client.fd);
-        if (clientHungUp(client.fd, Clock::now() + script_.silence) || !sendAll(client.fd, script_.reply))
-            return;
-        if (script_.ending == Ending::Hold) {
-            clientHungUp(client.fd, start_ + ServerLimit);
-        } else if (script_.ending == Ending::Flood) {
-            const QByteArray filler(1024, 'a');
-            while (sendAll(client.fd, filler)) {
-            }
-        }
-    }
-
-    Script script_;
-    FileDescriptor listener_;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    Clock::time_point start_;
-    QByteArray request_;
-    std::thread thread_;
-};
-
-// A listening port whose accept queue is full, so that the system drops further connection
-// attempts as a host that swallows packets would.
-class DroppingPort
-{
-  public:
-    DroppingPort()
-    {
-        listener_.fd = BindLoopback(port_);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(quint16(port_));
-        filler_.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::listen(listener_.fd, 0) != 0 ||
-            ::connect(filler_.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            qFatal("cannot fill the accept queue of a loopback port");
-    }
-    QString address() const { return QStringLiteral("127.0.0.1:") + QString::number(port_); }
-
-  private:
-    FileDescriptor listener_;
-    FileDescriptor filler_;
-    int port_ = 0;
-};
 
 const QByteArray Header = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
 
@@ -217,6 +35,39 @@ QString Ask(const QString& host, const QString& query = QStringLiteral("v=0.2Bet
 {
     return HttpGetValue(host, QStringLiteral("/version_control.php"), query, QStringLiteral("Error"));
 }
+
+// What the link showed each time it was painted, and whether the busy cursor was up then.
+class PaintRecorder : public QObject
+{
+  public:
+    struct Paint
+    {
+        QString text;
+        bool busyCursor;
+    };
+    explicit PaintRecorder(WidgetId id) : widget_(NativeWidget(id)), id_(id) { widget_->installEventFilter(this); }
+    ~PaintRecorder() override { widget_->removeEventFilter(this); }
+    QList<Paint> paints;
+    bool painted(const QString& text, bool busyCursor) const
+    {
+        return std::any_of(paints.begin(), paints.end(),
+                           [&](const Paint& p) { return p.text == text && p.busyCursor == busyCursor; });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            paints.append({GetWidgetInfo(id_).text, cursor && cursor->shape() == Qt::WaitCursor});
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    WidgetId id_;
+};
 
 } // namespace
 
@@ -239,9 +90,12 @@ class TestUpdateCheck : public QObject
     void refusesUnusableHosts_data();
     void refusesUnusableHosts();
     void connectionAttemptThatHangsFails();
+    void contentLengthEndsTheAnswer_data();
+    void contentLengthEndsTheAnswer();
 
     void pressSequence_data();
     void pressSequence();
+    void inputDuringTheCheckIsDiscarded();
 
   private:
     std::optional<TestWorkdir> workdir_;
@@ -380,6 +234,40 @@ void TestUpdateCheck::connectionAttemptThatHangsFails()
     QVERIFY2(timer.elapsed() < ReturnsWithinMs, qPrintable(QString::number(timer.elapsed())));
 }
 
+void TestUpdateCheck::contentLengthEndsTheAnswer_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("value");
+
+    // Each server but one keeps the connection open: waiting for its close would give "Error".
+    const QByteArray status = "HTTP/1.1 200 OK\r\n";
+    const QByteArray longBody = QByteArray(1000, 'z') + "|link|";
+    QTest::newRow("length reached") << Script{status + "Content-Length: 3\r\n\r\nx|1", 0ms, Ending::Hold}
+                                    << QStringLiteral("1");
+    QTest::newRow("header name in any case, among others")
+        << Script{status + "Server: t\r\ncontent-length:  3 \r\nX: y\r\n\r\nx|1", 0ms, Ending::Hold}
+        << QStringLiteral("1");
+    QTest::newRow("length reached after many receives")
+        << Script{status + "Content-Length: " + QByteArray::number(longBody.size()) + "\r\n\r\n" + longBody, 0ms,
+                  Ending::Hold}
+        << QStringLiteral("link");
+    QTest::newRow("bytes past the length are no part of the answer")
+        << Script{status + "Content-Length: 3\r\n\r\nx|1\r\n|more", 0ms, Ending::Hold} << QStringLiteral("1");
+    QTest::newRow("empty body of length 0")
+        << Script{status + "Content-Length: 0\r\n\r\n", 0ms, Ending::Hold} << QString();
+    QTest::newRow("close before the length is reached")
+        << Script{status + "Content-Length: 50\r\n\r\nx|1"} << QStringLiteral("1");
+}
+
+void TestUpdateCheck::contentLengthEndsTheAnswer()
+{
+    QFETCH(Script, script);
+    QFETCH(QString, value);
+
+    LoopbackServer server(script);
+    QCOMPARE(Ask(server.address()), value);
+}
+
 void TestUpdateCheck::pressSequence_data()
 {
     QTest::addColumn<Script>("first");
@@ -433,7 +321,12 @@ void TestUpdateCheck::pressSequence()
     SetVersionServers(firstServer.address(), secondServer.address());
     AppState s;
     for (qsizetype press = 0; press < texts.size(); ++press) {
+        const bool asks = s.UpdateCheckState == 0;
+        const PaintRecorder recorder(UpdatesLink);
         CheckForUpdates(s);
+        // Only a press that asks the servers shows the checking text, under the busy cursor.
+        QCOMPARE(recorder.painted(GetText(u"Info", u"Updates6"), true), asks);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", texts[press]));
         QCOMPARE(s.UpdateCheckState, states[press]);
         if (press + 1 < texts.size()) {
@@ -447,6 +340,50 @@ void TestUpdateCheck::pressSequence()
     QVERIFY(workdir_->messages().isEmpty());
     if (first.listening)
         QVERIFY(firstServer.request().startsWith("GET /version_control.php?v=0.2Beta HTTP/1.1\r\n"));
+}
+
+// Clicks made while the servers are asked reach nothing, not even once the answer is shown; the
+// window is painted meanwhile.
+void TestUpdateCheck::inputDuringTheCheckIsDiscarded()
+{
+    LoopbackServer firstServer({Header + "x|1", 500ms});
+    LoopbackServer secondServer({QByteArray(), 0ms, Ending::Close, false});
+    SetVersionServers(firstServer.address(), secondServer.address());
+    AppState s;
+    QWidget* link = NativeWidget(UpdatesLink);
+    PaintRecorder recorder(UpdatesLink);
+    qsizetype paintsBeforeInput = -1;
+    // Clicks while the check waits for the first server's answer.
+    QTimer waiting;
+    waiting.callOnTimeout([&] {
+        if (paintsBeforeInput >= 0 || !firstServer.hasRequest())
+            return;
+        paintsBeforeInput = recorder.paints.size();
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseDClick(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton);
+        QTest::mousePress(link, Qt::LeftButton);
+        link->update();
+    });
+    waiting.start(5);
+    CheckForUpdates(s);
+    waiting.stop();
+
+    QVERIFY(paintsBeforeInput >= 0);
+    // Painted again after the input, before the answer came.
+    const QList<PaintRecorder::Paint> later = recorder.paints.mid(paintsBeforeInput);
+    QVERIFY(std::any_of(later.begin(), later.end(), [](const PaintRecorder::Paint& p) {
+        return p.busyCursor && p.text == GetText(u"Info", u"Updates6");
+    }));
+    QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", u"Updates2"));
+    QCOMPARE(s.UpdateCheckState, 1);
+    QCOMPARE(PollEvent(), int(NoEvent));
+    // The button pressed during the check is released after it: still no click.
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(PollEvent(), int(NoEvent));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(PollEvent(), int(WidgetEvent));
+    QCOMPARE(EventWidget(), UpdatesLink);
 }
 
 QTEST_MAIN(TestUpdateCheck)
