@@ -156,7 +156,8 @@ class EverydayUseTest : public QObject
             display_.tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ICON")});
         QVERIFY2(icon.contains(QStringLiteral("Icon (")), qPrintable(icon));
         QCOMPARE(display_.geometry(window).size(), QSize(810, 510));
-        QCOMPARE(PixelAt(display_, window, CalendarPanelCorner), QColor(165, 207, 239));
+        // The first paint may still be on its way when the window is mapped.
+        QVERIFY(WaitUntil([&] { return PixelAt(display_, window, CalendarPanelCorner) == QColor(165, 207, 239); }));
         display_.clickCloseBox(window);
         QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
     }

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
-#include <unistd.h>
 
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs)
 {
@@ -55,43 +53,34 @@ void Stop(std::unique_ptr<QProcess>& process)
 
 TestDisplay::TestDisplay()
 {
-    // Parallel test runs each look for a free number from a different start.
-    const int first = 100 + int(getpid() % 400);
-    for (int number = first; number < first + 40 && number_ < 0; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        server_ = std::make_unique<QProcess>();
-        server_->setStandardOutputFile(QProcess::nullDevice());
-        server_->setStandardErrorFile(QProcess::nullDevice());
-        server_->start(QStringLiteral("Xvfb"),
-                       {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_->waitForStarted(5000)) {
-            qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
-            server_.reset();
-            return;
-        }
-        number_ = number;
-        int code = -1;
-        const bool up = WaitUntil(
-            [&] {
-                if (server_->state() != QProcess::Running)
-                    return true;
-                if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                    return false;
-                RunTool(environment(), QStringLiteral("xdpyinfo"), {}, &code, 5000);
-                return code == 0;
-            },
-            30000);
-        if (!up || server_->state() != QProcess::Running) {
-            Stop(server_);
-            number_ = -1;
-        }
-    }
-    if (number_ < 0) {
-        qWarning("no X server could be started");
+    // Xvfb picks a free display number itself and writes it once it accepts connections: tests
+    // that run side by side cannot take the same number.
+    server_ = std::make_unique<QProcess>();
+    server_->setStandardErrorFile(QProcess::nullDevice());
+    server_->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_->waitForStarted(5000)) {
+        qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
+        server_.reset();
         return;
     }
+    QByteArray written;
+    WaitUntil(
+        [&] {
+            server_->waitForReadyRead(100);
+            written += server_->readAllStandardOutput();
+            return written.contains('\n') || server_->state() != QProcess::Running;
+        },
+        30000);
+    bool isNumber = false;
+    const int number = written.trimmed().toInt(&isNumber);
+    if (!isNumber || server_->state() != QProcess::Running) {
+        qWarning("Xvfb did not come up");
+        Stop(server_);
+        return;
+    }
+    number_ = number;
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(environment());
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
