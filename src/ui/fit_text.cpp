@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 
-static constexpr qreal PointSizeStep = 0.5;
 static const char* const NormalSizeProperty = "fittedTextNormalPointSize";
 
 static QRect TextArea(const QLabel* label)
@@ -16,6 +15,17 @@ static QRect TextArea(const QLabel* label)
 static int TextFlags(const QLabel* label)
 {
     return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+bool IsReadable(const QFont& font)
+{
+    return QFontInfo(font).pointSizeF() >= SmallestReadablePointSize - 0.01;
+}
+
+QFont Resized(QFont font, qreal pointSize)
+{
+    font.setPointSizeF(pointSize);
+    return font;
 }
 
 bool TextFitsLabel(const QLabel* label, const QFont& font, const QString& text)
@@ -82,14 +92,15 @@ void ShowFittedText(QLabel* label, const QString& text, const QString& toolTip)
         normal = QFontInfo(label->font()).pointSizeF();
         label->setProperty(NormalSizeProperty, normal);
     }
-    QFont font = label->font();
-    bool fits = false;
-    for (qreal size = normal.toReal(); !fits && size >= SmallestReadablePointSize; size -= PointSizeStep) {
-        font.setPointSizeF(size);
+    QFont font = Resized(label->font(), normal.toReal());
+    bool fits = TextFitsLabel(label, font, text);
+    for (qreal size = normal.toReal() - PointSizeStep; !fits && size > 0; size -= PointSizeStep) {
+        const QFont smaller = Resized(font, size);
+        if (!IsReadable(smaller))
+            break;
+        font = smaller;
         fits = TextFitsLabel(label, font, text);
     }
-    if (!fits)
-        font.setPointSizeF(qMin(normal.toReal(), SmallestReadablePointSize));
     label->setFont(font);
     label->setText(fits ? text : CutShort(label, font, text));
     label->setToolTip(fits ? toolTip : text);

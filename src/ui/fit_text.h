@@ -6,9 +6,16 @@
 
 // Nothing smaller is readable on an ordinary screen.
 inline constexpr qreal SmallestReadablePointSize = 7.0;
+// The steps in which a text is made smaller to fit.
+inline constexpr qreal PointSizeStep = 0.5;
+
+// Whether font is readable as the screen really draws it (a size falls to whole pixels).
+bool IsReadable(const QFont& font);
+// font in pointSize.
+QFont Resized(QFont font, qreal pointSize);
 
 // Shows text (line breaks as LF) in label: in the label's normal font size when it fits, else in the
-// largest smaller size down to SmallestReadablePointSize that fits, else in that size cut short.
+// largest smaller readable size that fits, else in the smallest readable size cut short.
 // toolTip is the widget's own tooltip, shown whenever nothing is cut.
 void ShowFittedText(QLabel* label, const QString& text, const QString& toolTip);
 // Whether text, laid out as label lays it out, fits label's text area in font.

@@ -33,9 +33,7 @@ TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
 
 int TextFieldWidget::neededWidth(qreal pointSize) const
 {
-    QFont sized = font();
-    sized.setPointSizeF(pointSize);
-    return QFontMetrics(sized).horizontalAdvance(text()) + FrameAndMargins;
+    return QFontMetrics(Resized(font(), pointSize)).horizontalAdvance(text()) + FrameAndMargins;
 }
 
 // Read-only fields show numbers and fixed texts in a fixed width: their font shrinks (down to the
@@ -45,14 +43,11 @@ void TextFieldWidget::fitText()
 {
     qreal size = normalPointSize_;
     if (isReadOnly()) {
-        while (size - 0.5 >= SmallestReadablePointSize && neededWidth(size) > width())
-            size -= 0.5;
+        while (neededWidth(size) > width() && IsReadable(Resized(font(), size - PointSizeStep)))
+            size -= PointSizeStep;
     }
-    if (size != QFontInfo(font()).pointSizeF()) {
-        QFont sized = font();
-        sized.setPointSizeF(size);
-        setFont(sized);
-    }
+    if (size != font().pointSizeF())
+        setFont(Resized(font(), size));
     setToolTip(neededWidth(size) > width() ? text() : ownToolTip_);
 }
 
@@ -114,12 +109,12 @@ void MakeRoomForValue(WidgetId fieldId, WidgetId labelId)
     const QRect place = field->geometry();
     const int gap = place.left() - label->geometry().right() - 1;
     const int spare = qMax(0, label->contentsRect().width() - UsedTextWidth(label));
-    int width = place.width();
     qreal size = field->normalPointSize();
-    while (field->neededWidth(size) > place.width() + spare && size - 0.5 >= SmallestReadablePointSize)
-        size -= 0.5;
-    width = qMax(width, field->neededWidth(size));
-    if (width > place.width() + spare) {
+    while (field->neededWidth(size) > place.width() + spare &&
+           IsReadable(Resized(field->font(), size - PointSizeStep)))
+        size -= PointSizeStep;
+    const int width = qMax(place.width(), field->neededWidth(size));
+    if (width > place.width()) {
         label->resize(qMax(0, place.right() + 1 - width - gap - label->x()), label->height());
         ShowLabelText(*labelEntry);
     }

@@ -64,7 +64,7 @@ class MainWindowTest : public QObject
         DispatchPending(s);
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init()
     {
         work = std::make_unique<TestWorkdir>();
@@ -232,26 +232,16 @@ class MainWindowTest : public QObject
         const int panel = AppState::PanelColor, field = AppState::FieldColor, bar = AppState::BarColor;
         const int blue = AppState::LinkBlue, black = 0;
         const Expect expected[] = {
-            {CalendarPanel, -1, panel, -1},
-            {CalendarList, -1, field, AppState::GridLineColor},
-            {DayList, -1, field, -1},
-            {ExerciseTitleLabel, -1, panel, -1},
-            {ExerciseDescrField, -1, field, -1},
-            {TabBar, -1, bar, -1},
-            {StartLink, black, bar, -1},
-            {InfoLink, blue, bar, -1},
-            {ProfileMottoLabel, -1, panel, -1},
-            {NotesEditor, -1, field, -1},
-            {ReviewTitle6, -1, panel, -1},
-            {ReviewList1, -1, field, -1},
-            {ResetLink, blue, panel, -1},
-            {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},
-            {StatsTitleLink, black, bar, -1},
-            {CoachPanel, -1, panel, -1},
-            {StatsTitleBar, -1, bar, -1},
-            {RestDaysLabel, -1, panel, -1},
-            {CoachSpeech, -1, AppState::White, -1},
+            {CalendarPanel, -1, panel, -1},    {CalendarList, -1, field, AppState::GridLineColor},
+            {DayList, -1, field, -1},          {ExerciseTitleLabel, -1, panel, -1},
+            {ExerciseDescrField, -1, field, -1}, {TabBar, -1, bar, -1},
+            {StartLink, black, bar, -1},       {InfoLink, blue, bar, -1},
+            {ProfileMottoLabel, -1, panel, -1}, {NotesEditor, -1, field, -1},
+            {ReviewTitle6, -1, panel, -1},     {ReviewList1, -1, field, -1},
+            {ResetLink, blue, panel, -1},      {BackupSpin, -1, field, -1},
+            {UpdatesLink, -1, panel, -1},      {StatsTitleLink, black, bar, -1},
+            {CoachPanel, -1, panel, -1},       {StatsTitleBar, -1, bar, -1},
+            {RestDaysLabel, -1, panel, -1},    {CoachSpeech, -1, AppState::White, -1},
         };
         for (const Expect& e : expected) {
             const WidgetInfo info = GetWidgetInfo(e.id);
@@ -259,9 +249,9 @@ class MainWindowTest : public QObject
             QCOMPARE(info.backColor, e.back);
             QCOMPARE(info.lineColor, e.line);
         }
-        for (WidgetId untouched :
-             {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture, ColorCheckBox,
-              AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField, ProfileNameField, UpdateLinkField}) {
+        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
+                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
+                                   ProfileNameField, UpdateLinkField}) {
             const WidgetInfo info = GetWidgetInfo(untouched);
             QCOMPARE(info.backColor, -1);
             QCOMPARE(info.frontColor, -1);

@@ -107,8 +107,10 @@ class TestBalloon : public QObject
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
         const QString overlong = QStringList(200, GetText(u"Zurir", u"Relax")).join(QString());
+        const qreal normal = BalloonPointSize();
         SetBalloonText(overlong);
-        QCOMPARE(BalloonPointSize(), 7.0);
+        QVERIFY(BalloonPointSize() >= 7);
+        QVERIFY(BalloonPointSize() < normal);
         QVERIFY(ShowsAll(Balloon()));
         QVERIFY(Balloon()->text().endsWith(u'\u2026'));
         QCOMPARE(Balloon()->toolTip(), overlong);
