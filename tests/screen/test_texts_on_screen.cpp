@@ -181,7 +181,7 @@ class TextsOnScreenTest : public QObject
         QFETCH(int, value);
         AppState s;
         s.WeekCount = value;
-        s.Stats = {value, value, value, value, value, value, value + 7 < value ? value : value - 7, 0, 0};
+        s.Stats = {value, value, value, value, value, value, value, 0, 0};
         QVERIFY(buildWindow(s, languageFile));
         const std::pair<WidgetId, WidgetId> pairs[] = {
             {AllWeeksValue, AllWeeksLabel}, {WithTrainingValue, WithTrainingLabel}, {IntensiveValue, IntensiveLabel},

@@ -4,33 +4,35 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
+#include <fcntl.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 // Xvfb chooses a free display itself and writes its number to the pipe once it takes connections,
-// so there is nothing to guess and nothing to wait for by the clock.
+// so there is nothing to guess and nothing to wait for by the clock. It ends with the test process,
+// even one that aborts.
 VirtualScreen::VirtualScreen()
 {
     int ready[2];
     if (pipe(ready) != 0)
         return;
-    const std::string fd = std::to_string(ready[1]);
-    const char* const argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                                "1280x800x24", "-nolisten",  "tcp",      nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(ready[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        const std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
     close(ready[1]);
     std::string display;
-    for (char c = 0; spawned == 0;) {
+    for (char c = 0; pid > 0;) {
         const ssize_t n = read(ready[0], &c, 1);
         if (n == 1 && c != '\n')
             display += c;
@@ -38,7 +40,7 @@ VirtualScreen::VirtualScreen()
             break;
     }
     close(ready[0]);
-    if (spawned != 0)
+    if (pid <= 0)
         return;
     server_ = pid;
     if (display.empty()) {
