@@ -5,17 +5,19 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
+#include "base/preferences_file.h"
+#include "base/today.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
-#include "storage/preferences_file.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
+#include "training/progress_page.h"
 #include "training/stats.h"
-#include "training/today.h"
+#include "training/tutorial_events.h"
 
 #include <QDateTime>
 #include <cstdio>
@@ -38,7 +40,7 @@ void FirstDisplay(AppState& s)
 {
     if (s.ColorSchemeOn == 1)
         ApplyColorScheme(s);
-    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage})
+    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(page, 1);
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
     FillWeekCombo(s);
@@ -51,6 +53,7 @@ void FirstDisplay(AppState& s)
     SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
+    FillProgressMeasures();
     ShowDailyAssessment(s);
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
     if (s.ColorSchemeOn == 1)
@@ -62,6 +65,8 @@ void FirstDisplay(AppState& s)
 bool StartUpSteps(AppState& s)
 {
     s = AppState();
+    SetFatalHandler(Shutdown);
+    SetTutorialEventHandler(TutorialEvent);
     if (!InitWidgetLayer())
         return false;
     s.TodayIndex = s.WeekdayToDayIndex[Today().dayOfWeek() % 7];
@@ -96,7 +101,7 @@ void StartUp()
 void Shutdown()
 {
     ClosePreferencesFile();
-    DestroyWidgetLayer();
+    ShutdownWidgetLayer();
     std::fflush(nullptr);
     std::exit(0);
 }

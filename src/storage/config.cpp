@@ -1,8 +1,8 @@
 #include "storage/config.h"
 
-#include "app/text_helpers.h"
+#include "base/preferences_file.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
-#include "storage/preferences_file.h"
 
 #include <algorithm>
 

@@ -6,19 +6,31 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 
 using WidgetId = int;
 using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
 
-enum ColorKind : int { FrontColor = 1, BackColor = 2, LineColor = 3 };
+enum ColorKind : int
+{
+    FrontColor = 1,
+    BackColor = 2,
+    LineColor = 3
+};
 
 // What WaitEvent returns.
-enum EventKind : int { NoEvent = 0, CloseEvent = 1, WidgetEvent = 2 };
+enum EventKind : int
+{
+    NoEvent = 0,
+    CloseEvent = 1,
+    WidgetEvent = 2
+};
 
 // EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
-enum EventTypeCode : int {
+enum EventTypeCode : int
+{
     LeftClick = 0,
     RightClick = 1,
     LeftDoubleClick = 2,
@@ -29,13 +41,20 @@ enum EventTypeCode : int {
 };
 
 // Window flags of OpenMainWindow.
-enum WindowFlag : int { WindowSystemMenu = 1, WindowMinimizeButton = 2, WindowCentered = 4 };
+enum WindowFlag : int
+{
+    WindowSystemMenu = 1,
+    WindowMinimizeButton = 2,
+    WindowCentered = 4
+};
 
 // Initialises the toolkit (creates the application object when there is none). Nonzero on success;
 // 0 when no display can be opened.
 int InitWidgetLayer();
 // Destroys the window, every widget and every queued event; ids become free again (for tests).
 void DestroyWidgetLayer();
+// DestroyWidgetLayer, then the application object the layer created: the end of the program.
+void ShutdownWidgetLayer();
 
 int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString& title, int flags);
 void SetWindowColor(int color);
@@ -50,8 +69,32 @@ int CreateColumnList(WidgetId id, int x, int y, int width, int height, const QSt
 int CreateComboBox(WidgetId id, int x, int y, int width, int height);
 int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image);
 int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor);
-enum SpinFlag : int { SpinArrowsOnly = 1, SpinDecimal = 2 };
+enum SpinFlag : int
+{
+    SpinArrowsOnly = 1,
+    SpinDecimal = 2
+};
 int CreateSpinField(WidgetId id, int x, int y, int width, int height, int minimum, int maximum, int flags);
+
+// A bar chart: one bar per value, oldest at the left, on a value axis from 0 with ruled steps; some
+// bars are named under the time axis, every bar in its tooltip.
+struct ChartData
+{
+    std::vector<double> values;
+    std::vector<QString> labels; // one per bar
+    QString valueTitle; // along the value axis
+    QString timeTitle; // under the time axis
+};
+int CreateChart(WidgetId id, int x, int y, int width, int height);
+void SetChartData(WidgetId id, const ChartData& data);
+ChartData GetChartData(WidgetId id);
+// How many bars the chart can show side by side, each still a few pixels wide; 0 for no chart.
+int ChartBarRoom(WidgetId id);
+
+// A save dialogue on the main window; the chosen path, or "" when the user cancels. Tests answer it
+// through SetSaveFileAnswer instead.
+QString AskSaveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
+void SetSaveFileAnswer(std::function<QString(const QString& title, const QString& suggestedPath)> answer);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
 // and the balloon's LF CR given to it are shown as line breaks too); a Label shows the balloon line
@@ -97,7 +140,8 @@ void SetMessageBoxRecorder(std::function<void(const QString& title, const QStrin
 void SetPauseEnabled(bool enabled);
 
 // Geometry, kind and look of a widget, for tests and layout checks.
-enum WidgetKind : int {
+enum WidgetKind : int
+{
     NoWidget = 0,
     PanelKind,
     LabelKind,
@@ -109,6 +153,7 @@ enum WidgetKind : int {
     PictureKind,
     LinkKind,
     SpinFieldKind,
+    ChartKind,
 };
 struct WidgetInfo
 {

@@ -2,8 +2,9 @@
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "support/test_support.h"
-#include "training/today.h"
+#include "training/exercises.h"
 #include "ui/native.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ class MainWindowTest : public QObject
     static WidgetId FocusedWidget()
     {
         const QWidget* focus = QApplication::focusWidget();
-        for (WidgetId id = 0; focus && id <= 97; ++id) {
+        for (WidgetId id = 0; focus && id < 1000; ++id) {
             const QWidget* widget = NativeWidget(id);
             if (widget && GetWidgetInfo(id).kind != PanelKind && (widget == focus || widget->isAncestorOf(focus)))
                 return id;
@@ -64,7 +65,7 @@ class MainWindowTest : public QObject
         DispatchPending(s);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init()
     {
         work = std::make_unique<TestWorkdir>();
@@ -140,6 +141,7 @@ private Q_SLOTS:
             {"ReviewLink", ReviewLink, LinkKind, TabBar, 45, 3, 60, 15},
             {"OptionsLink", OptionsLink, LinkKind, TabBar, 105, 3, 60, 15},
             {"InfoLink", InfoLink, LinkKind, TabBar, 165, 3, 60, 15},
+            {"ProgressLink", ProgressLink, LinkKind, TabBar, 225, 3, 90, 15},
             {"StartPage", StartPage, PanelKind, -1, 380, 30, 420, 300},
             {"NotesLabel", NotesLabel, LabelKind, StartPage, 8, 8, 150, 20},
             {"NotesEditor", NotesEditor, EditorKind, StartPage, 8, 28, 150, 120},
@@ -183,6 +185,11 @@ private Q_SLOTS:
             {"ICQField", ICQField, TextFieldKind, InfoPage, 298, 38, 100, 20},
             {"UpdatesLink", UpdatesLink, LinkKind, InfoPage, 208, 68, 190, 20},
             {"UpdateLinkField", UpdateLinkField, TextFieldKind, InfoPage, 208, 68, 190, 20},
+            {"ProgressPage", ProgressPage, PanelKind, -1, 380, 30, 420, 300},
+            {"ProgressMeasureCombo", ProgressMeasureCombo, ComboBoxKind, ProgressPage, 8, 8, 190, 20},
+            {"ProgressExerciseCombo", ProgressExerciseCombo, ComboBoxKind, ProgressPage, 218, 8, 190, 20},
+            {"ProgressChart", ProgressChart, ChartKind, ProgressPage, 8, 38, 400, 226},
+            {"ExportLink", ExportLink, LinkKind, ProgressPage, 8, 272, 400, 20},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.id << r.kind << r.parent << QRect(r.x, r.y, r.w, r.h);
@@ -211,7 +218,8 @@ private Q_SLOTS:
     void firstDisplayShowsStartPageAndHiddenFields()
     {
         QVERIFY(!GetWidgetInfo(StartPage).hidden);
-        for (WidgetId id : {ReviewPage, OptionsPage, InfoPage, ProfileNameField, ProfileMottoField, UpdateLinkField})
+        for (WidgetId id :
+             {ReviewPage, OptionsPage, InfoPage, ProgressPage, ProfileNameField, ProfileMottoField, UpdateLinkField})
             QVERIFY2(GetWidgetInfo(id).hidden, qPrintable(QString::number(id)));
         QCOMPARE(WindowTitle(), QStringLiteral("Trevamo - Mittwoch - 0.2Beta"));
         QCOMPARE(GetState(DayList), 2);
@@ -219,6 +227,13 @@ private Q_SLOTS:
         QCOMPARE(PictureImage(ColorCheckBox), s.CheckOnImage);
         QCOMPARE(GetWidgetText(VersionField), QStringLiteral("0.2Beta"));
         QVERIFY(MainWindowWidget()->isVisible() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+
+    // The project has none of these contacts, so the Info page must not send users to someone else's.
+    void infoPageShowsNoContactOfStrangers()
+    {
+        for (WidgetId contact : {MailField, SkypeField, ICQField})
+            QCOMPARE(GetWidgetText(contact), QStringLiteral("\u2013"));
     }
 
     void colourSchemePaintsItsWidgets()
@@ -232,16 +247,30 @@ private Q_SLOTS:
         const int panel = AppState::PanelColor, field = AppState::FieldColor, bar = AppState::BarColor;
         const int blue = AppState::LinkBlue, black = 0;
         const Expect expected[] = {
-            {CalendarPanel, -1, panel, -1},    {CalendarList, -1, field, AppState::GridLineColor},
-            {DayList, -1, field, -1},          {ExerciseTitleLabel, -1, panel, -1},
-            {ExerciseDescrField, -1, field, -1}, {TabBar, -1, bar, -1},
-            {StartLink, black, bar, -1},       {InfoLink, blue, bar, -1},
-            {ProfileMottoLabel, -1, panel, -1}, {NotesEditor, -1, field, -1},
-            {ReviewTitle6, -1, panel, -1},     {ReviewList1, -1, field, -1},
-            {ResetLink, blue, panel, -1},      {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},      {StatsTitleLink, black, bar, -1},
-            {CoachPanel, -1, panel, -1},       {StatsTitleBar, -1, bar, -1},
-            {RestDaysLabel, -1, panel, -1},    {CoachSpeech, -1, AppState::White, -1},
+            {CalendarPanel, -1, panel, -1},
+            {CalendarList, -1, field, AppState::GridLineColor},
+            {DayList, -1, field, -1},
+            {ExerciseTitleLabel, -1, panel, -1},
+            {ExerciseDescrField, -1, field, -1},
+            {TabBar, -1, bar, -1},
+            {StartLink, black, bar, -1},
+            {InfoLink, blue, bar, -1},
+            {ProfileMottoLabel, -1, panel, -1},
+            {NotesEditor, -1, field, -1},
+            {ReviewTitle6, -1, panel, -1},
+            {ReviewList1, -1, field, -1},
+            {ResetLink, blue, panel, -1},
+            {BackupSpin, -1, field, -1},
+            {UpdatesLink, -1, panel, -1},
+            {StatsTitleLink, black, bar, -1},
+            {CoachPanel, -1, panel, -1},
+            {StatsTitleBar, -1, bar, -1},
+            {RestDaysLabel, -1, panel, -1},
+            {CoachSpeech, -1, AppState::White, -1},
+            {ProgressLink, blue, bar, -1},
+            {ProgressPage, -1, panel, -1},
+            {ProgressChart, -1, field, -1},
+            {ExportLink, blue, panel, -1},
         };
         for (const Expect& e : expected) {
             const WidgetInfo info = GetWidgetInfo(e.id);
@@ -249,9 +278,10 @@ private Q_SLOTS:
             QCOMPARE(info.backColor, e.back);
             QCOMPARE(info.lineColor, e.line);
         }
-        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
-                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
-                                   ProfileNameField, UpdateLinkField}) {
+        for (WidgetId untouched :
+             {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture, ColorCheckBox,
+              AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField, ProfileNameField, UpdateLinkField,
+              ProgressMeasureCombo, ProgressExerciseCombo}) {
             const WidgetInfo info = GetWidgetInfo(untouched);
             QCOMPARE(info.backColor, -1);
             QCOMPARE(info.frontColor, -1);

@@ -1,30 +1,13 @@
 // Start-up and shut-down as a user meets them: a fresh folder, a missing picture, closing the window.
+#include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "support/test_support.h"
-#include "training/today.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
-
-namespace {
-
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(file.fileName().mid(folder.size()), file.readAll());
-    }
-    return files;
-}
-
-} // namespace
 
 class StartupTest : public QObject
 {
@@ -36,13 +19,13 @@ class StartupTest : public QObject
         TestWorkdir work;
         work.stageFreshData();
         QVERIFY(QFile::remove(work.path() + QStringLiteral("/media/check.png")));
-        const auto before = Snapshot(work.path());
+        const auto before = SnapshotFiles(work.path());
         const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7));
         QVERIFY(!run.crashed);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages, QStringList{QStringLiteral("Fehler|Das Bild media/check.png wurde nicht gefunden!")});
         QVERIFY(!run.windowOpened);
-        QCOMPARE(Snapshot(work.path()), before);
+        QCOMPARE(SnapshotFiles(work.path()), before);
     }
 
     void undecodablePictureCountsAsMissing()
@@ -62,13 +45,13 @@ class StartupTest : public QObject
         TestWorkdir work;
         work.stageFreshData();
         work.copyShippedLanguages();
-        const auto before = Snapshot(work.path());
+        const auto before = SnapshotFiles(work.path());
         const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7), {QStringLiteral("close")});
         QVERIFY2(!run.crashed, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.windowOpened);
         QCOMPARE(run.messages, QStringList());
-        QCOMPARE(Snapshot(work.path()), before); // closing saves nothing
+        QCOMPARE(SnapshotFiles(work.path()), before); // closing saves nothing
     }
 
     void firstDisplayOnASunday()

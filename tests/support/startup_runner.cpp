@@ -3,16 +3,16 @@
 // on the open window: "save" runs the save sequence, "close" closes the window through the window
 // system and enters the event loop. After the actions the program shuts down.
 #include "app/dispatch.h"
+#include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
-#include "storage/save_all.h"
-#include "training/today.h"
+#include "base/today.h"
 #include "ui/native.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QWidget>
 #include <QDate>
+#include <QWidget>
 #include <cstdio>
 
 int main(int argc, char** argv)

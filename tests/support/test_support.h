@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ struct RecordedMessage
 // are recorded instead of shown and Pause returns at once while it lives.
 class TestWorkdir
 {
-public:
+  public:
     explicit TestWorkdir(bool withMedia = true);
     ~TestWorkdir();
     QString path() const;
@@ -31,9 +32,9 @@ public:
     QByteArray readFile(const QString& relativePath) const;
     bool exists(const QString& relativePath) const;
     void copyShippedLanguages() const; // languages/*.txt of the source tree
-    void stageFreshData() const; // the data files and ini.ini a new user starts with
+    void stageFreshData() const;       // the data files and ini.ini a new user starts with
 
-private:
+  private:
     QTemporaryDir dir_;
     QString previous_;
     std::shared_ptr<QList<RecordedMessage>> messages_;
@@ -42,6 +43,8 @@ private:
 // Bytes of text as the data files hold them: UTF-16LE, no mark. Use "\r\n" in the text for line ends.
 QByteArray Utf16Le(const QString& text);
 QString SourceDir(); // the repository root
+// Every file below folder (hidden ones too) by its path relative to folder, with its bytes.
+QMap<QString, QByteArray> SnapshotFiles(const QString& folder);
 // Runs start-up steps into s on the real window (offscreen); the caller pins the date first.
 bool StartWindow(AppState& s);
 // Handles every queued user event through the dispatch table, without blocking.

@@ -3,7 +3,7 @@
 
 #include "app/dispatch.h"
 #include "app/startup.h"
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 #include "ui/widgets.h"
 
 bool StartWindow(AppState& s)

@@ -7,8 +7,8 @@
 #include "app/widget_ids.h"
 #include "coach/coach_says.h"
 #include "lang/string_table.h"
+#include "support/display.h"
 #include "support/test_support.h"
-#include "support/virtual_screen.h"
 #include "ui/native.h"
 
 #include <QApplication>
@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstring>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,7 +66,7 @@ QString Fault(WidgetId id)
 QList<WidgetId> TextWidgets()
 {
     QList<WidgetId> ids;
-    for (WidgetId id = 0; id <= UpdateLinkField; ++id) {
+    for (WidgetId id = 0; id < 1000; ++id) {
         const WidgetKind kind = GetWidgetInfo(id).kind;
         if (kind == LabelKind || kind == LinkKind || kind == TextFieldKind)
             ids.append(id);
@@ -199,14 +201,27 @@ class TextsOnScreenTest : public QObject
     }
 };
 
+// The test itself runs on the display, with the fonts a user's desktop has, not on the offscreen
+// platform the test runner asks for.
 int main(int argc, char** argv)
 {
-    VirtualScreen screen;
-    if (!screen.started())
+    TestDisplay display;
+    if (!display.ok())
         return 1;
-    QApplication app(argc, argv);
+    qputenv("DISPLAY", display.name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 && i + 1 < argc)
+            ++i;
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication app(count, arguments.data());
     TextsOnScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, count, arguments.data());
 }
 
 #include "test_texts_on_screen.moc"

@@ -1,4 +1,4 @@
-// Saving everything behind the save button, history backups, and erasing all data.
+// Saving everything behind the save button, and erasing all data.
 #pragma once
 
 #include "app/app_state.h"
@@ -6,7 +6,5 @@
 // Writes every data file, ini.ini and the counter file in their fixed order while the save button
 // shows its saving pictures. Only an ini.ini that cannot be created ends the program, half-way.
 void SaveAll(AppState& s);
-// "saved/backups/history" + the smallest number from 0 whose file does not exist + ".txt".
-QString BackupFileName();
 // One step per click on ResetLink; the third click erases the data in memory.
 void ResetAllData(AppState& s);

@@ -1,4 +1,4 @@
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 
 #include <QFile>
 #include <QSaveFile>
