@@ -23,6 +23,8 @@ struct AppState
     QString Version = QStringLiteral("0.2Beta");
     int ColorSchemeOn = 1;
     int BackupEvery = 85;
+    static constexpr int MinBackupEvery = 0; // what the options page's spin field offers
+    static constexpr int MaxBackupEvery = 200;
     QString ProfileName = QStringLiteral("Dein Name");
     QString ProfileMotto = QStringLiteral("Dein Motto");
 

@@ -13,9 +13,11 @@ QString Text(const char16_t* group, const char16_t* key)
     return GetText(QStringView(group), QStringView(key));
 }
 
-void CreateValueField(WidgetId id, int x, int y, int value)
+// A large count takes room from the label beside it rather than being cut off.
+void CreateValueField(WidgetId id, WidgetId label, int x, int y, int value)
 {
     CreateTextField(id, x, y, 30, 20, QString::number(value), 1);
+    MakeRoomForValue(id, label);
 }
 
 void BuildCalendarPanel(AppState& s)
@@ -62,22 +64,25 @@ void BuildCoachAndStatistics(AppState& s)
     CreatePicture(BalloonPicture, 100, 10, 215, 130, s.BalloonImage);
     CreateLabel(AllWeeksLabel, 368, 8, 130, 20, Text(u"Stat", u"AllWeeks"), 0);
     CreateLabel(WithTrainingLabel, 368, 38, 130, 20, Text(u"Stat", u"WithTraining"), 0);
-    CreateValueField(AllWeeksValue, 508, 8, s.WeekCount);
-    CreateValueField(WithTrainingValue, 508, 38, stats.weeksWithTraining);
+    CreateValueField(AllWeeksValue, AllWeeksLabel, 508, 8, s.WeekCount);
+    CreateValueField(WithTrainingValue, WithTrainingLabel, 508, 38, stats.weeksWithTraining);
     CreateLabel(IntensiveLabel, 368, 68, 130, 20, Text(u"Stat", u"IntensiveTraining"), 0);
     CreateLabel(ExtremeLabel, 368, 98, 130, 20, Text(u"Stat", u"ExtremeTraining"), 0);
-    CreateValueField(IntensiveValue, 508, 68, stats.weeksIntensive);
-    CreateValueField(ExtremeValue, 508, 98, stats.weeksExtreme);
+    CreateValueField(IntensiveValue, IntensiveLabel, 508, 68, stats.weeksIntensive);
+    CreateValueField(ExtremeValue, ExtremeLabel, 508, 98, stats.weeksExtreme);
     CreateLabel(AllExercisesLabel, 548, 38, 130, 20, Text(u"Stat", u"AllExercises"), 0);
     CreateLabel(RepsLabel, 548, 68, 130, 20, Text(u"Stat", u"Reps"), 0);
-    CreateValueField(AllExercisesValue, 688, 38, stats.exerciseTotal);
+    CreateValueField(AllExercisesValue, AllExercisesLabel, 688, 38, stats.exerciseTotal);
     CreateLabel(RoundsLabel, 548, 98, 130, 20, Text(u"Stat", u"Rounds"), 0);
-    CreateValueField(RepsValue, 688, 68, stats.repsTotal);
-    CreateValueField(RoundsValue, 688, 98, stats.setsTotal);
+    CreateValueField(RepsValue, RepsLabel, 688, 68, stats.repsTotal);
+    CreateValueField(RoundsValue, RoundsLabel, 688, 98, stats.setsTotal);
     CreateLabel(RestDaysLabel, 548, 8, 130, 20, Text(u"Stat", u"RestDays"), 0);
     // Counts from today through Sunday as rest days already spent, whatever they hold.
-    CreateValueField(RestDaysValue, 688, 8, stats.emptyDays - (7 - CurrentDayIndex(s)));
+    CreateValueField(RestDaysValue, RestDaysLabel, 688, 8, stats.emptyDays - (7 - CurrentDayIndex(s)));
     CreateLabel(CoachSpeech, 122, 16, 191, 98, QString(), 1);
+    // The inside of the balloon's outline spans x 118 to 312 and y 13 to 119 of the panel: these
+    // margins keep the words 4 pixels off the outline all round and centred between its sides.
+    SetTextMargins(CoachSpeech, 0, 1, 4, 0);
     EndPanel();
 }
 
@@ -103,6 +108,8 @@ void BuildStartPage(AppState& s)
     CreateLink(PlanLink, 8, 158, 150, 20, Text(u"Start", u"Plan"), AppState::NormalTextColor);
     CreateLink(ProfileLink, 168, 8, 130, 20, Text(u"Start", u"Profile"), AppState::NormalTextColor);
     CreatePicture(AvatarPicture, 308, 28, 100, 120, s.AvatarImage);
+    // The user may put any picture here; a large one must not cover the page.
+    SetPictureLimit(AvatarPicture, 100, 120);
     SetToolTip(AvatarPicture, Text(u"Start", u"Tooltip"));
     CreateLabel(ProfileNameLabel, 168, 28, 130, 20, s.ProfileName, 0);
     CreateTextField(ProfileNameField, 168, 28, 130, 20, s.ProfileName, 0);
@@ -140,7 +147,8 @@ void BuildOptionsPage(AppState& s)
     CreatePicture(ColorCheckBox, 98, 38, 80, 20, s.CheckOffImage);
     CreateLabel(ColorLabel, 8, 38, 80, 20, Text(u"Options", u"Color"), 0);
     CreateLink(ResetLink, 8, 98, 180, 20, Text(u"Options", u"Reset1"), AppState::LinkBlue);
-    CreateSpinField(BackupSpin, 98, 68, 40, 20, 0, 200, SpinArrowsOnly | SpinDecimal);
+    CreateSpinField(BackupSpin, 98, 68, 40, 20, AppState::MinBackupEvery, AppState::MaxBackupEvery,
+                    SpinArrowsOnly | SpinDecimal);
     SetState(BackupSpin, s.BackupEvery);
     CreateLabel(BackupEveryLabel, 8, 68, 80, 20, Text(u"Options", u"BackupEvery"), 0);
     CreateLabel(StoragesLabel, 148, 68, 100, 20, Text(u"Options", u"Storages"), 0);

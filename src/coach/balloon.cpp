@@ -1,6 +1,5 @@
 #include "app/widget_ids.h"
 #include "coach/coach.h"
-#include "ui/fit_text.h"
 
 void SetCoachMood(AppState& s, const QString& mood)
 {
@@ -16,8 +15,7 @@ void SetCoachMood(AppState& s, const QString& mood)
     }
 }
 
-// The balloon is small; long texts are set in a smaller font rather than cut off.
 void SetBalloonText(const QString& text)
 {
-    SetFittedText(CoachSpeech, text);
+    SetWidgetText(CoachSpeech, text);
 }

@@ -4,6 +4,8 @@
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
 
+#include <algorithm>
+
 static const QString ConfigFile = QStringLiteral("ini.ini");
 
 // The file is only really created when the close commits it, so a failed close is a failed create.
@@ -23,8 +25,11 @@ void LoadConfig(AppState& s)
     if (OpenPreferencesFile(ConfigFile)) {
         s.Version = ReadValue(QStringLiteral("Version"), s.Version);
         s.Language = ReadValue(QStringLiteral("Language"), s.Language);
-        s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn)));
-        s.BackupEvery = ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery)));
+        // The colour check box knows only off and on, and the options page sets backups only from
+        // 0 to 200: any other number would show one thing and do another.
+        s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn))) == 0 ? 0 : 1;
+        s.BackupEvery = std::clamp(ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery))),
+                                   AppState::MinBackupEvery, AppState::MaxBackupEvery);
         ClosePreferencesFile();
         return;
     }

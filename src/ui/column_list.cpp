@@ -9,6 +9,9 @@
 
 namespace {
 
+// The room a cell's text does not get: the item's margins and the grid line.
+constexpr int CellMargins = 8;
+
 // Draws each cell's right and bottom edge in the list's line colour; the view's own grid takes
 // its colour from the style, which cannot be told a colour per list.
 class GridLineDelegate : public QStyledItemDelegate
@@ -47,8 +50,13 @@ void AddColumnListRow(QTableWidget* table, int position, const QString& text)
     const int row = position < 0 || position > table->rowCount() ? table->rowCount() : position;
     table->insertRow(row);
     const QStringList parts = text.split(QLatin1Char('\n'));
-    for (int column = 0; column < table->columnCount() && column < parts.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(parts[column]));
+    for (int column = 0; column < table->columnCount() && column < parts.size(); ++column) {
+        auto* item = new QTableWidgetItem(parts[column]);
+        // A cell shows what fits its column, cut short with an ellipsis; the whole text pops up.
+        if (table->fontMetrics().horizontalAdvance(parts[column]) + CellMargins > table->columnWidth(column))
+            item->setToolTip(parts[column]);
+        table->setItem(row, column, item);
+    }
 }
 
 QString ColumnListRowText(const QTableWidget* table, int row)
@@ -82,6 +90,7 @@ int CreateColumnList(WidgetId id, int x, int y, int width, int height, const QSt
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
     table->setShowGrid(false);
+    table->setTabKeyNavigation(false); // Tab leaves the list instead of walking its cells
     table->setItemDelegate(new GridLineDelegate(table, DialogFace()));
     AddColumnListColumn(table, 0, firstTitle, firstWidth);
     return RegisterWidget(id, table, ColumnListKind, x, y, width, height);

@@ -7,6 +7,8 @@ EditorWidget::EditorWidget(QWidget* parent, WidgetId id) : QPlainTextEdit(parent
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The diary and the notes hold no tab characters: Tab moves on to the next field.
+    setTabChangesFocus(true);
 }
 
 void EditorWidget::setProgramText(const QString& text)
@@ -48,5 +50,7 @@ int CreateEditor(WidgetId id, int x, int y, int width, int height, int readOnly)
         return 0;
     auto* editor = new EditorWidget(parent, id);
     editor->setReadOnly(readOnly != 0);
+    if (readOnly)
+        editor->setFocusPolicy(Qt::ClickFocus); // Tab passes it by; the mouse can still select in it
     return RegisterWidget(id, editor, EditorKind, x, y, width, height);
 }

@@ -1,12 +1,14 @@
 #include "ui/label.h"
 
 #include "ui/colors.h"
-#include "ui/layer_state.h"
+#include "ui/fit_text.h"
 #include "ui/line_breaks.h"
 
-void SetLabelText(QLabel* label, const QString& text)
+#include <QLabel>
+
+void ShowLabelText(RegisteredWidget& entry)
 {
-    label->setText(ReplaceLineBreaks(text, u"\n"));
+    ShowFittedText(static_cast<QLabel*>(entry.widget.data()), ReplaceLineBreaks(entry.text, u"\n"), entry.toolTip);
 }
 
 int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString& text, int centred)
@@ -25,4 +27,13 @@ int CreateLabel(WidgetId id, int x, int y, int width, int height, const QString&
     RegisterWidget(id, label, LabelKind, x, y, width, height);
     SetWidgetText(id, text);
     return 1;
+}
+
+void SetTextMargins(WidgetId id, int left, int top, int right, int bottom)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry || (entry->kind != LabelKind && entry->kind != LinkKind))
+        return;
+    entry->widget->setContentsMargins(left, top, right, bottom);
+    ShowLabelText(*entry);
 }

@@ -1,6 +1,7 @@
-// Label and Link both show a static text; the text's line breaks become the toolkit's.
+// Label and Link both show a static text, fitted into the widget; the text's line breaks become the toolkit's.
 #pragma once
 
-#include <QLabel>
+#include "ui/layer_state.h"
 
-void SetLabelText(QLabel* label, const QString& text);
+// Shows entry.text in the Label or Link of entry, with entry.toolTip while nothing is cut off.
+void ShowLabelText(RegisteredWidget& entry);

@@ -16,7 +16,8 @@ struct RegisteredWidget
     bool hidden = false;
     bool disabled = false;
     int frontColor = -1, backColor = -1, lineColor = -1;
-    QString text; // a Label's or Link's text as the program set it
+    QString text;    // a Label's or Link's text as the program set it
+    QString toolTip; // as the program set it; a text cut short shows the whole text instead
 };
 
 struct QueuedEvent

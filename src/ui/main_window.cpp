@@ -1,12 +1,58 @@
 #include "ui/colors.h"
 #include "ui/layer_state.h"
 #include "ui/native.h"
+#include "ui/panel_input_guard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
+
+// Where a widget stands on the screen for the Tab key: the areas (panels) column by column, left
+// to right and top to bottom in each column, then within an area row by row.
+std::tuple<int, int, int, int> VisualPlace(const RegisteredWidget& entry)
+{
+    const QPoint own = entry.widget->pos();
+    const RegisteredWidget* panel = FindWidget(entry.parent);
+    const QPoint area = panel && panel->widget ? panel->widget->pos() : own;
+    return {area.x(), area.y(), own.y(), own.x()};
+}
+
+// Reached with Tab: shown, enabled, outside every disabled panel, and taking Tab focus (read-only
+// fields and pictures do not).
+bool TakesTabFocus(const RegisteredWidget& entry)
+{
+    const QWidget* widget = entry.widget;
+    return widget && entry.kind != PanelKind && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) && !InsideDisabledPanel(widget);
+}
+
+bool MoveFocusInVisualOrder(bool next)
+{
+    std::vector<const RegisteredWidget*> chain;
+    for (const auto& [id, entry] : Layer().widgets) {
+        if (TakesTabFocus(entry))
+            chain.push_back(&entry);
+    }
+    if (chain.empty())
+        return false;
+    std::stable_sort(chain.begin(), chain.end(), [](const RegisteredWidget* a, const RegisteredWidget* b) {
+        return VisualPlace(*a) < VisualPlace(*b);
+    });
+    const QWidget* focus = QApplication::focusWidget();
+    const auto current = std::find_if(chain.begin(), chain.end(), [focus](const RegisteredWidget* entry) {
+        return focus && (entry->widget == focus || entry->widget->isAncestorOf(focus));
+    });
+    const auto count = std::ptrdiff_t(chain.size());
+    std::ptrdiff_t index = current == chain.end() ? (next ? 0 : count - 1) : current - chain.begin() + (next ? 1 : -1);
+    index = (index + count) % count;
+    chain[std::size_t(index)]->widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
 
 // The close box only asks: the program decides in its event loop, so Qt's own close is refused.
 class ProgramWindow : public QWidget
@@ -20,6 +66,9 @@ class ProgramWindow : public QWidget
         QueueEvent(CloseEvent);
         event->ignore();
     }
+
+    // Every Tab and Shift+Tab of the window ends here (children pass it up).
+    bool focusNextPrevChild(bool next) override { return MoveFocusInVisualOrder(next); }
 };
 
 Qt::WindowFlags ToolkitFlags(int flags)

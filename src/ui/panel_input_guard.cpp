@@ -40,16 +40,6 @@ bool IsInputEvent(QEvent::Type type)
     }
 }
 
-bool InsideDisabledPanel(const QWidget* widget)
-{
-    for (const auto& [id, entry] : Layer().widgets) {
-        if (entry.kind == PanelKind && entry.disabled && entry.widget &&
-            (entry.widget == widget || entry.widget->isAncestorOf(widget)))
-            return true;
-    }
-    return false;
-}
-
 class PanelInputGuard : public QObject
 {
   public:
@@ -89,6 +79,16 @@ class PanelInputGuard : public QObject
 };
 
 } // namespace
+
+bool InsideDisabledPanel(const QWidget* widget)
+{
+    for (const auto& [id, entry] : Layer().widgets) {
+        if (entry.kind == PanelKind && entry.disabled && entry.widget &&
+            (entry.widget == widget || entry.widget->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
 
 void InstallPanelInputGuard()
 {

@@ -6,5 +6,6 @@
 class QWidget;
 
 void InstallPanelInputGuard(); // once per application object
+bool InsideDisabledPanel(const QWidget* widget);
 // Moves the keyboard focus out of panel, so typing cannot reach a child of a panel being disabled.
 void MoveFocusOutOf(QWidget* panel);

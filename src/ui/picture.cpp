@@ -6,26 +6,37 @@
 #include <QPainter>
 
 PictureWidget::PictureWidget(QWidget* parent, WidgetId id, const ImageHandle& image)
-    : QWidget(parent), id_(id), image_(image)
+    : QWidget(parent), id_(id), image_(image), shown_(image ? *image : QImage())
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureWidget::setLimit(const QSize& limit)
+{
+    limit_ = limit;
+    setImage(image_);
 }
 
 void PictureWidget::setImage(const ImageHandle& image)
 {
     image_ = image;
-    if (image_)
-        resize(image_->size());
+    shown_ = QImage();
+    if (image_) {
+        const bool tooLarge =
+            limit_.isValid() && (image_->width() > limit_.width() || image_->height() > limit_.height());
+        shown_ = tooLarge ? image_->scaled(limit_, Qt::KeepAspectRatio, Qt::SmoothTransformation) : *image_;
+        resize(shown_.size());
+    }
     // At once, not at the next event loop turn: the program pauses right after a button flash.
     repaint();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
-    if (!image_)
+    if (shown_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, *image_);
+    painter.drawImage(0, 0, shown_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -55,4 +66,11 @@ int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageH
         height = image->height();
     }
     return RegisterWidget(id, new PictureWidget(parent, id, image), PictureKind, x, y, width, height);
+}
+
+void SetPictureLimit(WidgetId id, int width, int height)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (entry && entry->kind == PictureKind)
+        static_cast<PictureWidget*>(entry->widget.data())->setLimit(QSize(width, height));
 }

@@ -3,6 +3,7 @@
 
 #include "ui/widgets.h"
 
+#include <QImage>
 #include <QWidget>
 
 class PictureWidget : public QWidget
@@ -11,6 +12,7 @@ class PictureWidget : public QWidget
     PictureWidget(QWidget* parent, WidgetId id, const ImageHandle& image);
     void setImage(const ImageHandle& image);
     const ImageHandle& image() const { return image_; }
+    void setLimit(const QSize& limit);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,4 +22,6 @@ class PictureWidget : public QWidget
   private:
     WidgetId id_;
     ImageHandle image_;
+    QSize limit_;  // invalid: no limit
+    QImage shown_; // image_, scaled down to limit_ where it is larger
 };

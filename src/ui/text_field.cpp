@@ -1,5 +1,7 @@
 #include "ui/text_field.h"
 
+#include "ui/fit_text.h"
+#include "ui/label.h"
 #include "ui/layer_state.h"
 #include "ui/line_breaks.h"
 
@@ -20,39 +22,50 @@ QValidator::State TextFieldFilter::validate(QString& input, int& position) const
     return Acceptable;
 }
 
+static constexpr int FrameAndMargins = 8;
+
 TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
 {
+    normalPointSize_ = QFontInfo(font()).pointSizeF();
     setValidator(&filter_);
+    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
 }
 
-// Read-only fields show numbers and fixed texts in a fixed width: their font shrinks (down to a
-// floor) until the whole text shows, so a large count is never cut off.
-void TextFieldWidget::fitReadOnlyText()
+int TextFieldWidget::neededWidth(qreal pointSize) const
 {
-    static constexpr qreal SmallestPointSize = 6.0;
-    static constexpr int FrameAndMargins = 8;
-    if (normalPointSize_ <= 0)
-        normalPointSize_ = QFontInfo(font()).pointSizeF();
-    QFont fitted = font();
-    fitted.setPointSizeF(normalPointSize_);
-    const int available = width() - FrameAndMargins;
-    const int needed = QFontMetrics(fitted).horizontalAdvance(text());
-    // Text width grows about in proportion to the size: start from the proportional guess and step
-    // down only where rounding leaves it a little too wide.
-    for (qreal size = needed <= available ? normalPointSize_ : normalPointSize_ * available / needed;; size -= 0.5) {
-        fitted.setPointSizeF(qMax(size, SmallestPointSize));
-        if (size <= SmallestPointSize || QFontMetrics(fitted).horizontalAdvance(text()) <= available)
-            break;
+    return QFontMetrics(Resized(font(), pointSize)).horizontalAdvance(text()) + FrameAndMargins;
+}
+
+// Read-only fields show numbers and fixed texts in a fixed width: their font shrinks (down to the
+// smallest readable size) until the whole text shows. A text that still does not show whole, as
+// a long typed one, is the field's tooltip.
+void TextFieldWidget::fitText()
+{
+    qreal size = normalPointSize_;
+    if (isReadOnly()) {
+        while (neededWidth(size) > width() && IsReadable(Resized(font(), size - PointSizeStep)))
+            size -= PointSizeStep;
     }
-    if (fitted != font())
-        setFont(fitted);
+    if (size != font().pointSizeF())
+        setFont(Resized(font(), size));
+    setToolTip(neededWidth(size) > width() ? text() : ownToolTip_);
+}
+
+void TextFieldWidget::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextFieldWidget::setOwnToolTip(const QString& text)
+{
+    ownToolTip_ = text;
+    fitText();
 }
 
 void TextFieldWidget::setProgramText(const QString& text)
 {
     setText(text);
-    if (isReadOnly())
-        fitReadOnlyText();
     // A text longer than the field shows its beginning, not its end, unless the user is typing.
     if (!hasFocus())
         setCursorPosition(0);
@@ -70,9 +83,11 @@ int CreateTextField(WidgetId id, int x, int y, int width, int height, const QStr
         return 0;
     auto* field = new TextFieldWidget(parent);
     field->setReadOnly(readOnly != 0);
+    if (readOnly)
+        field->setFocusPolicy(Qt::ClickFocus); // Tab passes it by; the mouse can still select in it
     QObject::connect(field, &QLineEdit::textEdited, field, [id] { QueueEvent(WidgetEvent, id, ChangeEvent); });
     const int registered = RegisterWidget(id, field, TextFieldKind, x, y, width, height);
-    field->setProgramText(text); // after the field has its size, which the fitting needs
+    field->setProgramText(text);
     return registered;
 }
 
@@ -81,4 +96,27 @@ void SetRejectedCharacters(WidgetId id, const QString& characters)
     RegisteredWidget* entry = FindWidget(id);
     if (entry && entry->kind == TextFieldKind)
         static_cast<TextFieldWidget*>(entry->widget.data())->setRejectedCharacters(characters);
+}
+
+void MakeRoomForValue(WidgetId fieldId, WidgetId labelId)
+{
+    RegisteredWidget* fieldEntry = FindWidget(fieldId);
+    RegisteredWidget* labelEntry = FindWidget(labelId);
+    if (!fieldEntry || !labelEntry || fieldEntry->kind != TextFieldKind || labelEntry->kind != LabelKind)
+        return;
+    auto* field = static_cast<TextFieldWidget*>(fieldEntry->widget.data());
+    auto* label = static_cast<QLabel*>(labelEntry->widget.data());
+    const QRect place = field->geometry();
+    const int gap = place.left() - label->geometry().right() - 1;
+    const int spare = qMax(0, label->contentsRect().width() - UsedTextWidth(label));
+    qreal size = field->normalPointSize();
+    while (field->neededWidth(size) > place.width() + spare &&
+           IsReadable(Resized(field->font(), size - PointSizeStep)))
+        size -= PointSizeStep;
+    const int width = qMax(place.width(), field->neededWidth(size));
+    if (width > place.width()) {
+        label->resize(qMax(0, place.right() + 1 - width - gap - label->x()), label->height());
+        ShowLabelText(*labelEntry);
+    }
+    field->setGeometry(place.right() + 1 - width, place.y(), width, place.height());
 }

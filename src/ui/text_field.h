@@ -24,10 +24,18 @@ class TextFieldWidget : public QLineEdit
     explicit TextFieldWidget(QWidget* parent);
     void setProgramText(const QString& text);
     void setRejectedCharacters(const QString& characters);
+    void setOwnToolTip(const QString& text);
+    // The width the field needs to show its whole text at pointSize.
+    int neededWidth(qreal pointSize) const;
+    qreal normalPointSize() const { return normalPointSize_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void fitReadOnlyText();
+    void fitText();
 
     TextFieldFilter filter_;
     qreal normalPointSize_ = 0;
+    QString ownToolTip_;
 };

@@ -1,8 +1,10 @@
 #include "ui/colors.h"
 #include "ui/column_list.h"
+#include "ui/label.h"
 #include "ui/layer_state.h"
 #include "ui/link.h"
 #include "ui/panel_input_guard.h"
+#include "ui/text_field.h"
 
 namespace {
 
@@ -42,9 +44,13 @@ bool SetBackColor(RegisteredWidget& entry, const QColor& color)
     const QPalette::ColorRole role = BackgroundRole(entry.kind);
     if (role == QPalette::NoRole)
         return false;
-    if (role == QPalette::Window)
+    // Panels and labels keep their colour in every state; a field that is disabled must look it.
+    if (role == QPalette::Window) {
         entry.widget->setAutoFillBackground(true);
-    SetPaletteColor(entry.widget, role, color);
+        SetPaletteColor(entry.widget, role, color);
+    } else {
+        SetEnabledPaletteColor(entry.widget, role, color);
+    }
     return true;
 }
 
@@ -97,7 +103,15 @@ void SetHidden(WidgetId id, int hidden)
 
 void SetToolTip(WidgetId id, const QString& text)
 {
-    if (RegisteredWidget* entry = FindWidget(id))
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry)
+        return;
+    entry->toolTip = text;
+    if (entry->kind == LabelKind || entry->kind == LinkKind)
+        ShowLabelText(*entry);
+    else if (entry->kind == TextFieldKind)
+        static_cast<TextFieldWidget*>(entry->widget.data())->setOwnToolTip(text);
+    else
         entry->widget->setToolTip(text);
 }
 

@@ -14,7 +14,7 @@ void SetWidgetText(WidgetId id, const QString& text)
     case LabelKind:
     case LinkKind:
         entry->text = text;
-        SetLabelText(static_cast<QLabel*>(entry->widget.data()), text);
+        ShowLabelText(*entry);
         break;
     case TextFieldKind:
         static_cast<TextFieldWidget*>(entry->widget.data())->setProgramText(text);

@@ -115,6 +115,14 @@ void SetHidden(WidgetId id, int hidden);
 void SetToolTip(WidgetId id, const QString& text);
 // A TextField that refuses the given characters when the user types or pastes them.
 void SetRejectedCharacters(WidgetId id, const QString& characters);
+// Keeps the text of a Label or Link this many pixels inside its edges (a label lying on a picture).
+void SetTextMargins(WidgetId id, int left, int top, int right, int bottom);
+// A Picture shows every image larger than width x height scaled down to fit, keeping its aspect.
+void SetPictureLimit(WidgetId id, int width, int height);
+// A read-only TextField whose text does not show whole takes room from the Label on its left: first
+// the label's unused width, then, at the smallest readable size, all the text needs; the label
+// narrows and its text is fitted again. The field's right edge stays.
+void MakeRoomForValue(WidgetId field, WidgetId label);
 
 // Blocks in the toolkit's event loop until a user event is queued, then returns the oldest.
 int WaitEvent();

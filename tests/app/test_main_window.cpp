@@ -7,6 +7,7 @@
 #include "training/exercises.h"
 #include "ui/native.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +18,44 @@ class MainWindowTest : public QObject
 
     std::unique_ptr<TestWorkdir> work;
     AppState s;
+
+    // The widget that holds the keyboard focus, -1 for none.
+    static WidgetId FocusedWidget()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        for (WidgetId id = 0; focus && id < 1000; ++id) {
+            const QWidget* widget = NativeWidget(id);
+            if (widget && GetWidgetInfo(id).kind != PanelKind && (widget == focus || widget->isAncestorOf(focus)))
+                return id;
+        }
+        return -1;
+    }
+
+    // Where the focus goes with each of that many presses of Tab (Shift+Tab when backwards).
+    static QList<WidgetId> TabWalk(int presses, bool backwards = false)
+    {
+        QList<WidgetId> reached;
+        for (int i = 0; i < presses; ++i) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : MainWindowWidget();
+            QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            reached.append(FocusedWidget());
+        }
+        return reached;
+    }
+
+    static void ActivateWindow()
+    {
+        MainWindowWidget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindowWidget()));
+    }
+
+    // Starts again on the data now in the working folder.
+    void restart()
+    {
+        StopWindow();
+        s = AppState();
+        QVERIFY(StartWindow(s));
+    }
 
     void click(WidgetId id, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -347,6 +386,94 @@ class MainWindowTest : public QObject
         SetExerciseDetailsDisabled(s, 0);
         QVERIFY(!GetWidgetInfo(ExerciseAmountField).disabled);
         QVERIFY(!GetWidgetInfo(ExerciseNameField).disabled);
+    }
+
+    void tabFollowsTheScreenAndSkipsReadOnlyFields()
+    {
+        ActivateWindow();
+        SetExerciseDetailsDisabled(s, 0);
+        NativeWidget(WeekCombo)->setFocus();
+        const QList<WidgetId> round{
+            ExerciseCombo,      DayList,     CalendarList,  ExerciseNameField, ExerciseCountField, ExerciseAmountField,
+            ExerciseDescrField, NotesEditor, TodayPlanList, DiaryEditor,       WeekCombo};
+        QCOMPARE(TabWalk(int(round.size())), round);
+        QCOMPARE(TabWalk(2, true), (QList<WidgetId>{DiaryEditor, TodayPlanList}));
+        click(OptionsLink);
+        NativeWidget(ExerciseDescrField)->setFocus();
+        QCOMPARE(TabWalk(3), (QList<WidgetId>{LanguageCombo, BackupSpin, WeekCombo}));
+    }
+
+    void tabInTheEditorsMovesOn()
+    {
+        ActivateWindow();
+        for (WidgetId editor : {NotesEditor, DiaryEditor}) {
+            NativeWidget(editor)->setFocus();
+            QTest::keyClicks(NativeWidget(editor), QStringLiteral("a"));
+            QTest::keyClick(NativeWidget(editor), Qt::Key_Tab);
+            QVERIFY(FocusedWidget() != editor);
+            QCOMPARE(GetWidgetText(editor), QStringLiteral("a"));
+        }
+    }
+
+    // While the profile is edited, Tab walks the start page only and never gets caught in the
+    // disabled calendar, even from a focus that was there.
+    void tabDuringProfileEditingStaysOnTheUsableParts()
+    {
+        ActivateWindow();
+        NativeWidget(CalendarList)->setFocus();
+        click(ProfileLink);
+        QCOMPARE(FocusedWidget(), -1);
+        const QList<WidgetId> round{NotesEditor,   ProfileNameField, ProfileMottoField,
+                                    TodayPlanList, DiaryEditor,      NotesEditor};
+        QCOMPARE(TabWalk(int(round.size())), round);
+        click(ProfileLink);
+        NativeWidget(DiaryEditor)->setFocus();
+        QCOMPARE(TabWalk(1), QList<WidgetId>{WeekCombo});
+    }
+
+    void disabledFieldsLookDisabledWithTheScheme()
+    {
+        QCOMPARE(s.ColorSchemeOn, 1);
+        QCOMPARE(s.DetailsDisabled, 1); // the name field is empty
+        auto background = [](WidgetId id) {
+            const QImage shot = NativeWidget(id)->grab().toImage();
+            return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
+        };
+        QCOMPARE(background(ExerciseNameField), QColor(253, 253, 253));
+        for (WidgetId id : {ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
+            QVERIFY(background(id) != background(ExerciseNameField));
+        SetExerciseDetailsDisabled(s, 0);
+        QCOMPARE(background(ExerciseCountField), background(ExerciseNameField));
+    }
+
+    void largeAvatarIsScaledIntoItsPlace()
+    {
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        QVERIFY(photo.save(QStringLiteral("media/avatar.png")));
+        restart();
+        const WidgetInfo avatar = GetWidgetInfo(AvatarPicture);
+        QCOMPARE(QRect(avatar.x, avatar.y, avatar.width, avatar.height), QRect(308, 28, 100, 75));
+        QCOMPARE(PictureImage(AvatarPicture)->size(), QSize(1200, 900));
+        QCOMPARE(NativeWidget(StartPage)->grab().toImage().pixelColor(358, 60), QColor(Qt::darkRed));
+        // The diary beneath stays visible and takes the clicks.
+        const QWidget* hit = NativeWidget(StartPage)->childAt(350, 230);
+        QVERIFY(hit == NativeWidget(DiaryEditor) || NativeWidget(DiaryEditor)->isAncestorOf(hit));
+    }
+
+    void settingsOutOfRangeShowWhatTheyDo()
+    {
+        work->writeFile(QStringLiteral("ini.ini"), QByteArray("\xEF\xBB\xBF\r\nColor = 2\r\nBackups = 500\r\n"));
+        restart();
+        QCOMPARE(s.BackupEvery, 200);
+        QCOMPARE(GetState(BackupSpin), 200);
+        QCOMPARE(PictureImage(ColorCheckBox), s.CheckOnImage);
+        click(OptionsLink);
+        click(ColorCheckBox);
+        QCOMPARE(s.ColorSchemeOn, 0);
+        click(ColorCheckBox);
+        QCOMPARE(s.ColorSchemeOn, 1);
+        QCOMPARE(PictureImage(ColorCheckBox), s.CheckOnImage);
     }
 };
 

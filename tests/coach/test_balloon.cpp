@@ -1,4 +1,5 @@
 #include "coach/coach.h"
+#include "coach/coach_says.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/window_fixture.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QImage>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,35 +38,10 @@ struct Said
     qreal pointSize;
 };
 
-// Every text the coach says: the greeting, the six tutorial texts and the daily verdicts with each
-// greeting and scolding line, as the balloon showed it.
 static QList<Said> CoachSays(AppState& s)
 {
     QList<Said> said;
-    auto heard = [&said] { said.append({Balloon()->text(), ShowsAll(Balloon()), BalloonPointSize()}); };
-    s.TutorialActive = 1;
-    ShowDailyAssessment(s);
-    heard();
-    for (const QString& event :
-         {u"NameGiven"_s, u"ExerciseAdded"_s, u"CalendarAdded"_s, u"DiaryUsed"_s, u"PlanActivated"_s, u"PlanUsed"_s}) {
-        TutorialEvent(s, event);
-        heard();
-    }
-    s.TutorialActive = 0;
-    const QString planned = u"Bankdrücken|3|10|\\Kniebeugen|3|12|\\Klimmzüge|3|8|"_s;
-    const std::array<QString, 7> tomorrowOnly{planned};
-    const std::array<QString, 7> freeTomorrow{QString(), planned, planned, planned};
-    for (const auto& plan : {tomorrowOnly, freeTomorrow, std::array<QString, 7>{}}) {
-        s.WeeklyPlan = plan;
-        for (int daysSinceTraining : {0, 1, 2, 9, 40}) {
-            s.Stats.daysSinceTraining = daysSinceTraining;
-            for (quint32 seed = 0; seed < 40; ++seed) {
-                SeedRandom(seed);
-                ShowDailyAssessment(s);
-                heard();
-            }
-        }
-    }
+    LetTheCoachSayEverything(s, [&said] { said.append({Balloon()->text(), ShowsAll(Balloon()), BalloonPointSize()}); });
     return said;
 }
 
@@ -97,14 +74,12 @@ class TestBalloon : public QObject
         QFETCH(QString, languageFile);
         TestWorkdir dir;
         dir.copyShippedLanguages();
-        LoadStringTable(languageFile);
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
-        s.TodayIndex = 6; // tomorrow is Monday, the planned day
-        s.ProfileName = u"Maximilian"_s;
+        LoadStringTable(languageFile); // the coach's words come from it, the window was built without
         for (const Said& said : CoachSays(s)) {
             QVERIFY2(said.shownWhole, qPrintable(said.text));
-            QVERIFY(said.pointSize >= 6);
+            QVERIFY(said.pointSize >= 7);
         }
     }
 
@@ -126,13 +101,34 @@ class TestBalloon : public QObject
         QCOMPARE(Balloon()->text(), QString());
     }
 
-    void overlongTextUsesTheSmallestSize()
+    void overlongTextIsCutShortAtTheSmallestReadableSize()
     {
         TestWorkdir dir;
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
-        SetBalloonText(QStringList(200, GetText(u"Zurir", u"Relax")).join(QString()));
-        QCOMPARE(BalloonPointSize(), 6.0);
+        const QString overlong = QStringList(200, GetText(u"Zurir", u"Relax")).join(QString());
+        const qreal normal = BalloonPointSize();
+        SetBalloonText(overlong);
+        QVERIFY(BalloonPointSize() >= 7);
+        QVERIFY(BalloonPointSize() < normal);
+        QVERIFY(ShowsAll(Balloon()));
+        QVERIFY(Balloon()->text().endsWith(u'\u2026'));
+        QCOMPARE(Balloon()->toolTip(), overlong);
+        SetBalloonText(u"Hallo"_s);
+        QCOMPARE(Balloon()->toolTip(), QString());
+    }
+
+    // The words stand inside the balloon's outline, as the picture draws it, with 4 pixels to spare
+    // on every side, and centred between its left and right side.
+    void wordsKeepOffTheOutline()
+    {
+        TestWorkdir dir;
+        AppState s;
+        QVERIFY(BuildTrainingWindow(s));
+        const QRect inside = InsideOutline(*s.BalloonImage).translated(NativeWidget(BalloonPicture)->pos());
+        QCOMPARE(inside, QRect(118, 13, 195, 107));
+        LetTheCoachSayEverything(s,
+                                 [&] { QVERIFY2(WordsStandInside(Balloon(), inside), qPrintable(Balloon()->text())); });
     }
 };
 

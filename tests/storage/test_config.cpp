@@ -106,7 +106,15 @@ class ConfigTest : public QObject
         QTest::newRow("key in capitals") << QByteArray("BACKUPS = 7\r\n") << version << english << 1 << 7;
         QTest::newRow("Color not a number") << QByteArray("Color = blue\r\n") << version << english << 0 << 85;
         QTest::newRow("numbers as ParseInt reads them")
-            << QByteArray("Color = $10\r\nBackups = -3x\r\n") << version << english << 16 << -3;
+            << QByteArray("Color = $0\r\nBackups = $1Fx\r\n") << version << english << 0 << 31;
+        // The colour check box knows off and on only; the spin field offers 0 to 200 backups.
+        QTest::newRow("any colour but 0 is on") << QByteArray("Color = 2\r\n") << version << english << 1 << 85;
+        QTest::newRow("negative colour is on") << QByteArray("Color = -1\r\n") << version << english << 1 << 85;
+        QTest::newRow("backups above the spin field")
+            << QByteArray("Backups = 500\r\n") << version << english << 1 << 200;
+        QTest::newRow("backups at the top of the spin field")
+            << QByteArray("Backups = 200\r\n") << version << english << 1 << 200;
+        QTest::newRow("negative backups") << QByteArray("Backups = -3x\r\n") << version << english << 1 << 0;
         QTest::newRow("trailing blanks of the language stay")
             << QByteArray("Language = Deutsch  \r\n") << version << QStringLiteral("Deutsch  ") << 1 << 85;
         QTest::newRow("keys inside a group are not settings")
@@ -159,7 +167,7 @@ class ConfigTest : public QObject
         AppState read;
         LoadConfig(read);
         QCOMPARE(read.Language, s.Language);
-        QCOMPARE(read.BackupEvery, -5);
+        QCOMPARE(read.BackupEvery, 0); // what the options page can show
     }
 
     void saveLeavesNoPreferencesFileOpen()

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +28,20 @@ static ImageHandle SolidImage(int width, int height, QColor color)
 template <typename T> static T* Native(WidgetId id)
 {
     return dynamic_cast<T*>(NativeWidget(id));
+}
+
+static qreal PointSize(WidgetId id)
+{
+    return QFontInfo(NativeWidget(id)->font()).pointSizeF();
+}
+
+// Whether a Label or Link shows all its shown text inside itself, as it lays the text out itself.
+static bool ShowsAll(const QLabel* label)
+{
+    if (label->wordWrap())
+        return label->minimumSizeHint().width() <= label->width() &&
+               label->heightForWidth(label->width()) <= label->height();
+    return label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height();
 }
 
 class WidgetsTest : public QObject
@@ -559,6 +575,139 @@ class WidgetsTest : public QObject
         QVERIFY(!GetWidgetInfo(1).disabled);
         SetToolTip(2, QStringLiteral("Du kannst das Bild im Media-Ordner ändern."));
         QCOMPARE(NativeWidget(2)->toolTip(), QStringLiteral("Du kannst das Bild im Media-Ordner ändern."));
+    }
+
+    // A text shows whole in the normal size, or smaller down to 7 pt; else it is cut short at 7 pt
+    // and the whole text is the tooltip, in place of the widget's own tooltip.
+    void staticTextFitsItsWidget_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Label") << int(LabelKind);
+        QTest::newRow("Link") << int(LinkKind);
+    }
+    void staticTextFitsItsWidget()
+    {
+        QFETCH(int, kind);
+        auto create = [kind](WidgetId id, int width, int height, const QString& text) {
+            return kind == LabelKind ? CreateLabel(id, 0, 0, width, height, text, 0)
+                                     : CreateLink(id, 0, 0, width, height, text, 0);
+        };
+        const QString longer = QStringLiteral("Alle Daten löschen(Zurücksetzen)");
+        QVERIFY(create(1, 300, 20, longer));
+        const qreal normal = PointSize(1);
+        QVERIFY(create(2, 180, 20, longer));
+        QVERIFY(create(3, 40, 15, longer));
+        SetToolTip(3, QStringLiteral("own"));
+        auto* shrunk = Native<QLabel>(2);
+        auto* cut = Native<QLabel>(3);
+        QCOMPARE(PointSize(1), normal);
+        QVERIFY(PointSize(2) < normal);
+        QVERIFY(PointSize(2) >= 7);
+        QCOMPARE(shrunk->text(), longer);
+        QCOMPARE(shrunk->toolTip(), QString());
+        QVERIFY(ShowsAll(shrunk));
+        QVERIFY(PointSize(3) >= 7);
+        QVERIFY(PointSize(3) <= PointSize(2));
+        QVERIFY(cut->text().endsWith(u'\u2026'));
+        QVERIFY(ShowsAll(cut));
+        QCOMPARE(cut->toolTip(), longer);
+        QCOMPARE(GetWidgetInfo(3).text, longer);
+        SetWidgetText(3, QStringLiteral("Ja"));
+        QCOMPARE(cut->text(), QStringLiteral("Ja"));
+        QCOMPARE(PointSize(3), normal);
+        QCOMPARE(cut->toolTip(), QStringLiteral("own"));
+    }
+
+    // A wrapping label keeps every line that fits and cuts the last one short.
+    void wrappedLabelIsCutAfterItsLastWholeLine()
+    {
+        const QString words = QStringList(40, QStringLiteral("Wort")).join(u' ');
+        QVERIFY(CreateLabel(1, 0, 0, 120, 40, words, 1));
+        auto* label = Native<QLabel>(1);
+        QVERIFY(ShowsAll(label));
+        const QStringList lines = label->text().split(u'\n');
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.last().endsWith(u'\u2026'));
+        QVERIFY(words.startsWith(lines.first()));
+        QCOMPARE(label->toolTip(), words);
+    }
+
+    void textMarginsKeepTheTextInside()
+    {
+        QVERIFY(CreateLabel(1, 0, 0, 100, 40, QStringLiteral("Hallo"), 1));
+        SetTextMargins(1, 0, 1, 4, 0);
+        auto* label = Native<QLabel>(1);
+        QCOMPARE(label->contentsRect(), QRect(0, 1, 96, 39));
+        SetWidgetText(1, QStringList(30, QStringLiteral("Wort")).join(u' '));
+        QVERIFY(ShowsAll(label));
+    }
+
+    void readOnlyFieldShrinksThenShowsItsTextAsTooltip()
+    {
+        QVERIFY(CreateTextField(1, 0, 0, 30, 20, QStringLiteral("12"), 1));
+        const qreal normal = PointSize(1);
+        SetWidgetText(1, QStringLiteral("12345"));
+        QVERIFY(PointSize(1) < normal);
+        QVERIFY(PointSize(1) >= 7);
+        const qreal smaller = PointSize(1);
+        SetWidgetText(1, QStringLiteral("1234567890"));
+        QVERIFY(PointSize(1) >= 7);
+        QVERIFY(PointSize(1) <= smaller);
+        QCOMPARE(NativeWidget(1)->toolTip(), QStringLiteral("1234567890"));
+        QVERIFY(CreateTextField(2, 0, 30, 60, 20, QString(), 0));
+        QTest::keyClicks(NativeWidget(2), QStringLiteral("ein sehr langer Name"));
+        QCOMPARE(PointSize(2), normal); // typing never shrinks
+        QCOMPARE(NativeWidget(2)->toolTip(), QStringLiteral("ein sehr langer Name"));
+    }
+
+    void valueTakesRoomFromItsLabel()
+    {
+        QVERIFY(CreateLabel(1, 368, 8, 130, 20, QStringLiteral("Wiederholungen"), 0));
+        QVERIFY(CreateTextField(2, 508, 8, 30, 20, QStringLiteral("12"), 1));
+        MakeRoomForValue(2, 1);
+        WidgetInfo value = GetWidgetInfo(2);
+        QCOMPARE(QRect(value.x, value.y, value.width, value.height), QRect(508, 8, 30, 20));
+
+        QVERIFY(CreateLabel(3, 368, 38, 130, 20, QStringLiteral("- mit intensivem Training"), 0));
+        QVERIFY(CreateTextField(4, 508, 38, 30, 20, QStringLiteral("2147483647"), 1));
+        MakeRoomForValue(4, 3);
+        value = GetWidgetInfo(4);
+        auto* field = Native<QLineEdit>(4);
+        QCOMPARE(value.x + value.width, 538);
+        QVERIFY(PointSize(4) >= 7);
+        QVERIFY(QFontMetrics(field->font()).horizontalAdvance(field->text()) <= value.width - 8);
+        QCOMPARE(field->toolTip(), QString());
+        auto* label = Native<QLabel>(3);
+        QVERIFY(label->geometry().right() < value.x);
+        QVERIFY(ShowsAll(label));
+        QVERIFY(PointSize(3) >= 7);
+        QVERIFY(label->text() == GetWidgetInfo(3).text || label->toolTip() == GetWidgetInfo(3).text);
+    }
+
+    void pictureLimitScalesLargeImagesDown()
+    {
+        QVERIFY(CreatePicture(1, 308, 28, 100, 120, SolidImage(1200, 900, Qt::red)));
+        SetPictureLimit(1, 100, 120);
+        WidgetInfo info = GetWidgetInfo(1);
+        QCOMPARE(QRect(info.x, info.y, info.width, info.height), QRect(308, 28, 100, 75));
+        QCOMPARE(NativeWidget(1)->grab().toImage().pixelColor(50, 70), QColor(Qt::red));
+        SetPictureImage(1, SolidImage(300, 600, Qt::blue));
+        info = GetWidgetInfo(1);
+        QCOMPARE(QSize(info.width, info.height), QSize(60, 120));
+        SetPictureImage(1, SolidImage(40, 50, Qt::blue)); // a small one keeps its size
+        info = GetWidgetInfo(1);
+        QCOMPARE(QSize(info.width, info.height), QSize(40, 50));
+    }
+
+    void columnListCutCellShowsItsTextAsTooltip()
+    {
+        QVERIFY(CreateColumnList(1, 0, 0, 220, 156, QString(), 100));
+        AddColumn(1, 1, QString(), 50);
+        AddItem(1, -1, QStringLiteral("Lauf\neine sehr lange Beschreibung der Strecke"));
+        auto* table = Native<QTableWidget>(1);
+        QCOMPARE(table->item(0, 0)->toolTip(), QString());
+        QCOMPARE(table->item(0, 1)->toolTip(), QStringLiteral("eine sehr lange Beschreibung der Strecke"));
+        QVERIFY(!table->tabKeyNavigation());
     }
 
     void destroyFreesEveryId()
