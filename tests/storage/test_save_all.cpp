@@ -362,6 +362,25 @@ class TestSaveAll : public QObject
         QCOMPARE(PictureImage(SaveButton), s.SaveImage);
     }
 
+    // Separators that the editors show as line breaks are saved back as they were loaded.
+    void separatorsInNotesAndDiarySurviveASave()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        const QString text = QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e");
+        const QByteArray notes = Utf16Le(text + QStringLiteral("\r\n"));
+        const QByteArray history = Header + Utf16Le(WeekText(65, QString(), text));
+        work.writeFile(NotesFileName, notes);
+        work.writeFile(HistoryFileName, history);
+        AppState s;
+        QVERIFY(StartWindow(s));
+
+        SaveAll(s);
+
+        QCOMPARE(work.readFile(NotesFileName), notes);
+        QCOMPARE(work.readFile(HistoryFileName), history);
+    }
+
     void notesRoundTrip_data()
     {
         QTest::addColumn<QString>("typed");
