@@ -4,12 +4,15 @@
 #include "app/dispatch.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/single_copy.h"
+#include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
+#include "storage/leftovers.h"
 #include "storage/preferences_file.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -18,6 +21,7 @@
 #include "training/today.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,13 +52,21 @@ void FirstDisplay(AppState& s)
     FillReview(s);
     ShowTodayPlan(s, GetPlanDay(s, s.TodayIndex));
     SetState(DayList, s.TodayIndex);
-    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
     ShowDailyAssessment(s);
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
     if (s.ColorSchemeOn == 1)
         SetPictureImage(ColorCheckBox, s.CheckOnImage);
+}
+
+// The copy that runs already has the window the user wants; this one only says so, in the
+// configured language, and reads no data file and writes nothing.
+void ReportRunningCopy(AppState& s)
+{
+    LoadStringTable(QStringLiteral("languages/") + ReadConfiguredLanguage(s.Language) + QStringLiteral(".txt"));
+    ShowError(u"Running", QDir::currentPath());
 }
 
 } // namespace
@@ -68,6 +80,16 @@ bool StartUpSteps(AppState& s)
     s.SelectedDay = s.TodayIndex;
     SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
     LoadStringTable(QString());
+    switch (LockWorkingFolder()) {
+    case FolderLock::HeldByOther:
+        ReportRunningCopy(s);
+        return false;
+    case FolderLock::Taken:
+        RemoveSaveLeftovers();
+        break;
+    case FolderLock::Unavailable:
+        break;
+    }
     LoadConfig(s);
     s.ReadmeText = ChooseReadme(s.Language);
     LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
@@ -78,6 +100,7 @@ bool StartUpSteps(AppState& s)
     if (!BuildMainWindow(s))
         return false;
     FirstDisplay(s);
+    RememberSavedData(s);
     return true;
 }
 
@@ -96,6 +119,7 @@ void StartUp()
 void Shutdown()
 {
     ClosePreferencesFile();
+    UnlockWorkingFolder();
     DestroyWidgetLayer();
     std::fflush(nullptr);
     std::exit(0);

@@ -4,12 +4,10 @@
 #include "lang/string_table.h"
 #include "storage/preferences_file.h"
 
-static const QString ConfigFile = QStringLiteral("ini.ini");
-
 // The file is only really created when the close commits it, so a failed close is a failed create.
 static bool WriteConfig(const AppState& s)
 {
-    if (!CreatePreferencesFile(ConfigFile))
+    if (!CreatePreferencesFile(ConfigFileName))
         return false;
     WriteValue(QStringLiteral("Version"), s.Version);
     WriteValue(QStringLiteral("Language"), s.Language);
@@ -20,7 +18,7 @@ static bool WriteConfig(const AppState& s)
 
 void LoadConfig(AppState& s)
 {
-    if (OpenPreferencesFile(ConfigFile)) {
+    if (OpenPreferencesFile(ConfigFileName)) {
         s.Version = ReadValue(QStringLiteral("Version"), s.Version);
         s.Language = ReadValue(QStringLiteral("Language"), s.Language);
         s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn)));
@@ -29,13 +27,22 @@ void LoadConfig(AppState& s)
         return;
     }
     ClosePreferencesFile();
-    ShowError(u"Config1", ConfigFile);
+    ShowError(u"Config1", ConfigFileName);
     if (!WriteConfig(s))
-        ShowError(u"Config2", ConfigFile, true);
+        ShowError(u"Config2", ConfigFileName, true);
+}
+
+QString ReadConfiguredLanguage(const QString& fallback)
+{
+    QString language = fallback;
+    if (OpenPreferencesFile(ConfigFileName))
+        language = ReadValue(QStringLiteral("Language"), fallback);
+    ClosePreferencesFile();
+    return language;
 }
 
 void SaveConfig(AppState& s)
 {
     if (!WriteConfig(s))
-        ShowError(u"Config2", ConfigFile, true);
+        ShowError(u"Config2", ConfigFileName, true);
 }

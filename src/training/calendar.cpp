@@ -128,6 +128,19 @@ void SetDayDiary(AppState& s, int week, int day, const QString& text)
         s.TrainingHistory[week].days[day].diary = WithCrLfBreaks(text);
 }
 
+void ShowDiary(AppState& s, int week, int day)
+{
+    s.DiaryWeek = week;
+    s.DiaryDay = day;
+    SetWidgetText(DiaryEditor, GetDayDiary(s, week, day));
+}
+
+// The selection may have moved on meanwhile (a day chosen while the plan is edited), the editor not.
+void StoreDiaryEditorText(AppState& s)
+{
+    SetDayDiary(s, s.DiaryWeek, s.DiaryDay, GetWidgetText(DiaryEditor));
+}
+
 void RemoveDayItem(AppState& s, int week, int day, int position)
 {
     if (!HasDay(s, week, day))

@@ -1,8 +1,10 @@
 // A picture that takes its image's size, redraws at once when the image changes and reports clicks.
+// While it takes no input (it or its panel is disabled) it shows its image greyed and faded.
 #pragma once
 
 #include "ui/widgets.h"
 
+#include <QImage>
 #include <QWidget>
 
 class PictureWidget : public QWidget
@@ -13,6 +15,7 @@ class PictureWidget : public QWidget
     const ImageHandle& image() const { return image_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -20,4 +23,5 @@ class PictureWidget : public QWidget
   private:
     WidgetId id_;
     ImageHandle image_;
+    QImage greyed_; // image_ as shown while disabled; made when first needed
 };

@@ -12,13 +12,24 @@ class QImage;
 using WidgetId = int;
 using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
 
-enum ColorKind : int { FrontColor = 1, BackColor = 2, LineColor = 3 };
+enum ColorKind : int
+{
+    FrontColor = 1,
+    BackColor = 2,
+    LineColor = 3
+};
 
 // What WaitEvent returns.
-enum EventKind : int { NoEvent = 0, CloseEvent = 1, WidgetEvent = 2 };
+enum EventKind : int
+{
+    NoEvent = 0,
+    CloseEvent = 1,
+    WidgetEvent = 2
+};
 
 // EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
-enum EventTypeCode : int {
+enum EventTypeCode : int
+{
     LeftClick = 0,
     RightClick = 1,
     LeftDoubleClick = 2,
@@ -29,7 +40,12 @@ enum EventTypeCode : int {
 };
 
 // Window flags of OpenMainWindow.
-enum WindowFlag : int { WindowSystemMenu = 1, WindowMinimizeButton = 2, WindowCentered = 4 };
+enum WindowFlag : int
+{
+    WindowSystemMenu = 1,
+    WindowMinimizeButton = 2,
+    WindowCentered = 4
+};
 
 // Initialises the toolkit (creates the application object when there is none). Nonzero on success;
 // 0 when no display can be opened.
@@ -50,7 +66,11 @@ int CreateColumnList(WidgetId id, int x, int y, int width, int height, const QSt
 int CreateComboBox(WidgetId id, int x, int y, int width, int height);
 int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image);
 int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor);
-enum SpinFlag : int { SpinArrowsOnly = 1, SpinDecimal = 2 };
+enum SpinFlag : int
+{
+    SpinArrowsOnly = 1,
+    SpinDecimal = 2
+};
 int CreateSpinField(WidgetId id, int x, int y, int width, int height, int minimum, int maximum, int flags);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
@@ -81,15 +101,32 @@ WidgetId EventWidget();
 int EventType();
 
 void ShowMessageBox(const QString& title, const QString& text);
+// What ShowQuestionBox returns: the first, second or third button; closing the box cancels.
+enum QuestionAnswer : int
+{
+    AnswerAccept = 0,
+    AnswerDiscard = 1,
+    AnswerCancel = 2
+};
+// A modal question with three buttons in the platform's order: accept (the default), discard and
+// cancel (also the Escape key), e.g. save, don't save, cancel.
+int ShowQuestionBox(const QString& title, const QString& text, const QString& accept, const QString& discard,
+                    const QString& cancel);
+// A key combination that acts as a left click on a Picture while the window is active and the
+// picture takes input (neither it nor its panel is disabled or hidden). keys as "Ctrl+S".
+void SetClickShortcut(WidgetId id, const QString& keys);
 void Pause(int milliseconds);
 ImageHandle LoadPicture(const QString& path);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);
+// Tests: the recorder is asked in place of the user and returns a QuestionAnswer.
+void SetQuestionBoxRecorder(std::function<int(const QString& title, const QString& text)> recorder);
 void SetPauseEnabled(bool enabled);
 
 // Geometry, kind and look of a widget, for tests and layout checks.
-enum WidgetKind : int {
+enum WidgetKind : int
+{
     NoWidget = 0,
     PanelKind,
     LabelKind,

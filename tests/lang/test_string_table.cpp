@@ -38,12 +38,12 @@ class StringTableTest : public QObject
                 ++texts;
             }
         }
-        QCOMPARE(texts, 98);
+        QCOMPARE(texts, 104);
         QCOMPARE(groups, (QStringList{QStringLiteral("Errors"), QStringLiteral("Global"), QStringLiteral("Calendar"),
                                       QStringLiteral("Exercise"), QStringLiteral("Stat"), QStringLiteral("Start"),
                                       QStringLiteral("Options"), QStringLiteral("Info"), QStringLiteral("Zurir"),
                                       QStringLiteral("Extra"), QStringLiteral("Days"), QStringLiteral("Profile")}));
-        QCOMPARE(sizes, (QList<int>{17, 2, 1, 6, 9, 7, 8, 11, 24, 4, 7, 2}));
+        QCOMPARE(sizes, (QList<int>{18, 7, 1, 6, 9, 7, 8, 11, 24, 4, 7, 2}));
     }
 
     // Every text must be found through the sorted first-letter index, whatever case is asked for.

@@ -192,12 +192,13 @@ QStringList AllFiles(const TestWorkdir& work)
     return names;
 }
 
-// Files that were not there before the save, apart from the backup a save may add.
+// Files that were not there before the save, apart from the backup a save may add and the lock of
+// the working folder, which a copy that ends without shutting down leaves behind.
 QStringList Leftovers(const TestWorkdir& work, const QStringList& before)
 {
     QStringList added;
     for (const QString& name : AllFiles(work))
-        if (!before.contains(name) && name != FirstBackup)
+        if (!before.contains(name) && name != FirstBackup && name != QStringLiteral("trevamo.lock"))
             added.append(name);
     return added;
 }
