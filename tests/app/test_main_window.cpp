@@ -3,9 +3,12 @@
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 #include "training/today.h"
 #include "ui/native.h"
 
+#include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -25,7 +28,7 @@ class MainWindowTest : public QObject
         DispatchPending(s);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init()
     {
         work = std::make_unique<TestWorkdir>();
@@ -193,16 +196,26 @@ private Q_SLOTS:
         const int panel = AppState::PanelColor, field = AppState::FieldColor, bar = AppState::BarColor;
         const int blue = AppState::LinkBlue, black = 0;
         const Expect expected[] = {
-            {CalendarPanel, -1, panel, -1},    {CalendarList, -1, field, AppState::GridLineColor},
-            {DayList, -1, field, -1},          {ExerciseTitleLabel, -1, panel, -1},
-            {ExerciseDescrField, -1, field, -1}, {TabBar, -1, bar, -1},
-            {StartLink, black, bar, -1},       {InfoLink, blue, bar, -1},
-            {ProfileMottoLabel, -1, panel, -1}, {NotesEditor, -1, field, -1},
-            {ReviewTitle6, -1, panel, -1},     {ReviewList1, -1, field, -1},
-            {ResetLink, blue, panel, -1},      {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},      {StatsTitleLink, black, bar, -1},
-            {CoachPanel, -1, panel, -1},       {StatsTitleBar, -1, bar, -1},
-            {RestDaysLabel, -1, panel, -1},    {CoachSpeech, -1, AppState::White, -1},
+            {CalendarPanel, -1, panel, -1},
+            {CalendarList, -1, field, AppState::GridLineColor},
+            {DayList, -1, field, -1},
+            {ExerciseTitleLabel, -1, panel, -1},
+            {ExerciseDescrField, -1, field, -1},
+            {TabBar, -1, bar, -1},
+            {StartLink, black, bar, -1},
+            {InfoLink, blue, bar, -1},
+            {ProfileMottoLabel, -1, panel, -1},
+            {NotesEditor, -1, field, -1},
+            {ReviewTitle6, -1, panel, -1},
+            {ReviewList1, -1, field, -1},
+            {ResetLink, blue, panel, -1},
+            {BackupSpin, -1, field, -1},
+            {UpdatesLink, -1, panel, -1},
+            {StatsTitleLink, black, bar, -1},
+            {CoachPanel, -1, panel, -1},
+            {StatsTitleBar, -1, bar, -1},
+            {RestDaysLabel, -1, panel, -1},
+            {CoachSpeech, -1, AppState::White, -1},
         };
         for (const Expect& e : expected) {
             const WidgetInfo info = GetWidgetInfo(e.id);
@@ -210,9 +223,9 @@ private Q_SLOTS:
             QCOMPARE(info.backColor, e.back);
             QCOMPARE(info.lineColor, e.line);
         }
-        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
-                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
-                                   ProfileNameField, UpdateLinkField}) {
+        for (WidgetId untouched :
+             {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture, ColorCheckBox,
+              AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField, ProfileNameField, UpdateLinkField}) {
             const WidgetInfo info = GetWidgetInfo(untouched);
             QCOMPARE(info.backColor, -1);
             QCOMPARE(info.frontColor, -1);
@@ -303,6 +316,28 @@ private Q_SLOTS:
         QVERIFY(!GetWidgetInfo(StartPage).hidden);
         QVERIFY(work->messages().isEmpty());
         QVERIFY(!work->exists(QStringLiteral("tmp.txt")));
+    }
+
+    // A day chosen while the plan is edited does not reach the diary editor, which goes on showing
+    // the day it showed: what it reports later is that day's diary.
+    void diaryEditorStoresIntoTheDayItShows()
+    {
+        QCOMPARE(s.SelectedDay, 2);
+        QTest::keyClicks(NativeWidget(DiaryEditor), QStringLiteral("Lauf"));
+        click(PlanLink);
+        QAbstractItemView* days = qobject_cast<QAbstractItemView*>(NativeWidget(DayList));
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 0)).center());
+        DispatchPending(s);
+        QCOMPARE(s.SelectedDay, 3);
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QCoreApplication::sendEvent(NativeWidget(DiaryEditor), &focusOut);
+        DispatchPending(s);
+        QCOMPARE(GetDayDiary(s, 0, 2), QStringLiteral("Lauf"));
+        QCOMPARE(GetDayDiary(s, 0, 3), QString());
+
+        click(PlanLink);
+        QCOMPARE(GetWidgetText(DiaryEditor), QString());
+        QCOMPARE(GetDayDiary(s, 0, 2), QStringLiteral("Lauf"));
     }
 
     void detailsDisabledOnlyOnChange()

@@ -547,6 +547,87 @@ class TestSaveAll : public QObject
         QCOMPARE(Leftovers(work, present), QStringList());
     }
 
+    // Each file a save puts in place, a backup among them, has its folder synced afterwards: only
+    // then does the new name survive a power cut. Watched at the system calls.
+    void everyFilePutInPlaceHasItsFolderSynced()
+    {
+        TestWorkdir work;
+        const UserFiles files = PrepareUserFiles(QString(), 3, true);
+        WriteOldFiles(work, files);
+        const QString log =
+            work.path() + QStringLiteral("/../") + QFileInfo(work.path()).fileName() + QStringLiteral(".strace");
+        QProcess strace;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        strace.setProcessEnvironment(env);
+        strace.setWorkingDirectory(work.path());
+        strace.start(QStringLiteral("strace"),
+                     {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                      QStringLiteral("trace=rename,renameat,renameat2,linkat,fsync,fdatasync"),
+                      QStringLiteral(TREVAMO_STARTUP_RUNNER), Wednesday.toString(Qt::ISODate), QStringLiteral("save")});
+        QVERIFY2(strace.waitForStarted(), "strace is needed (scripts/install-deps installs it)");
+        QVERIFY(strace.waitForFinished(60000));
+        QCOMPARE(strace.exitCode(), 0);
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNN"));
+        QFile trace(log);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(trace.readAll()).split(u'\n');
+        trace.remove();
+
+        // A name is put in place by a rename, or by a link straight to a final name (a new file);
+        // a link to a temporary name (six letters or digits after the target's) is renamed later.
+        static const QRegularExpression placed(
+            QStringLiteral("^\\d+ +(?:rename\\(\"[^\"]*\", \"([^\"]*)\"\\)|renameat2?\\(.*, \"([^\"]*)\"(?:, \\w+)?\\)|"
+                           "linkat\\(.*, \"([^\"]*)\", AT_SYMLINK_FOLLOW\\)) = 0$"));
+        static const QRegularExpression synced(QStringLiteral("^\\d+ +f(?:data)?sync\\(\\d+<([^>]*)>\\) = 0$"));
+        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        QStringList pending; // folders of names put in place and not yet synced
+        QStringList placedNames;
+        for (const QString& call : calls) {
+            const QRegularExpressionMatch put = placed.match(call);
+            if (put.hasMatch()) {
+                const QString name = put.captured(1) + put.captured(2) + put.captured(3);
+                if (call.contains(QStringLiteral("linkat(")) && temporary.match(name).hasMatch())
+                    continue;
+                QVERIFY2(pending.isEmpty(), qPrintable(pending.join(u' ') + QStringLiteral(" before ") + name));
+                placedNames.append(QDir(work.path()).relativeFilePath(name));
+                pending.append(QFileInfo(QDir(work.path()), name).absolutePath());
+            }
+            const QRegularExpressionMatch sync = synced.match(call);
+            if (sync.hasMatch())
+                pending.removeAll(sync.captured(1));
+        }
+        QCOMPARE(pending, QStringList());
+        QCOMPARE(placedNames, SaveOrder);
+    }
+
+    // A folder that takes no new file (shared or managed) with writable files in it: the files
+    // are written in place, ini.ini as well, and no lock can be made there either.
+    void folderThatTakesNoNewFileIsWrittenInPlace()
+    {
+        TestWorkdir work;
+        const UserFiles files = PrepareUserFiles(QString(), 3, false);
+        WriteOldFiles(work, files);
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        for (const QString& name : SaveOrder)
+            if (work.exists(name))
+                QVERIFY(QFile::setPermissions(name, everyone));
+        const auto readOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        for (const QString& folder : {QStringLiteral("saved/backups"), QStringLiteral("saved"), work.path()})
+            QVERIFY(QFile::setPermissions(folder, readOnlyFolder));
+
+        const RunResult run = RunProgram(work.path(), Wednesday, {QStringLiteral("save")}, true);
+
+        for (const QString& folder : {work.path(), QStringLiteral("saved"), QStringLiteral("saved/backups")})
+            QFile::setPermissions(folder, readOnlyFolder | QFileDevice::WriteOwner);
+        QVERIFY2(!run.crashed, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+    }
+
     // A due backup that cannot be written is reported with its own path; everything else is saved.
     void unwritableBackupLeavesTheRestSaved_data()
     {

@@ -21,7 +21,7 @@ struct RecordedMessage
 // are recorded instead of shown and Pause returns at once while it lives.
 class TestWorkdir
 {
-public:
+  public:
     explicit TestWorkdir(bool withMedia = true);
     ~TestWorkdir();
     QString path() const;
@@ -31,9 +31,9 @@ public:
     QByteArray readFile(const QString& relativePath) const;
     bool exists(const QString& relativePath) const;
     void copyShippedLanguages() const; // languages/*.txt of the source tree
-    void stageFreshData() const; // the data files and ini.ini a new user starts with
+    void stageFreshData() const;       // the data files and ini.ini a new user starts with
 
-private:
+  private:
     QTemporaryDir dir_;
     QString previous_;
     std::shared_ptr<QList<RecordedMessage>> messages_;
@@ -58,4 +58,6 @@ struct RunResult
     QString output;
 };
 // Runs the start-up runner in folder with a pinned date (and extra arguments such as "save").
-RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {});
+// unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
+RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},
+                     bool unprivileged = false);
