@@ -48,15 +48,22 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) $(PACKAGE_BUILD) build-asan build-fuzz
 
-# make package: the Debian package, build/trevamo_VERSION_ARCH.deb.
+# make package: the Debian package, $(PACKAGE_BUILD)/trevamo_VERSION_ARCH.deb, built apart from the
+# development build with the distribution's hardening flags and without the tests.
 # make install: install under PREFIX (default /usr/local); DESTDIR is honoured.
 PREFIX ?=
+PACKAGE_BUILD ?= build-deb
 .PHONY: package install
 
-package: build
-	cmake --build $(BUILD) --target package
+# CMake reads no CPPFLAGS, so the preprocessor flags (_FORTIFY_SOURCE) go in with the compiler's.
+package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREVAMO_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) --target package
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

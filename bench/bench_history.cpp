@@ -1,8 +1,8 @@
 // Loading and saving a long history (10,000 weeks) against reading and writing the same bytes in one
 // call. The load includes the statistics and the catch-up; the save includes the sync to disk and the
 // rename, so its baseline is the same bytes through the same kind of file in one call.
+#include "base/today.h"
 #include "storage/data_files.h"
-#include "training/today.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "fuzz_support.h"
 
 #include "app/app_state.h"
+#include "base/today.h"
 #include "storage/data_files.h"
-#include "training/today.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // ParseInt on any UTF-16 text: never crashes, and agrees with a 64-bit reading of short decimals.
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // value written reads back unchanged; a file written back parses to what it was written from.
 #include "fuzz_support.h"
 
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 
 #include <cstdlib>
 

@@ -27,7 +27,7 @@ void ApplyColorScheme(AppState& s)
     Paint({TabBar}, BackColor, bar);
     Paint({StartLink}, FrontColor, s.NormalTextColor);
     Paint({StartLink}, BackColor, bar);
-    for (WidgetId link : {ReviewLink, OptionsLink, InfoLink}) {
+    for (WidgetId link : {ReviewLink, OptionsLink, InfoLink, ProgressLink}) {
         SetColor(link, FrontColor, s.LinkBlue);
         SetColor(link, BackColor, bar);
     }
@@ -51,6 +51,9 @@ void ApplyColorScheme(AppState& s)
            RestDaysLabel},
           BackColor, panel);
     Paint({CoachSpeech}, BackColor, s.White);
+    Paint({ProgressPage, ExportLink}, BackColor, panel);
+    Paint({ExportLink}, FrontColor, s.LinkBlue);
+    Paint({ProgressChart}, BackColor, field);
 }
 
 void ToggleColorScheme(AppState& s)
@@ -63,19 +66,4 @@ void ToggleColorScheme(AppState& s)
         SetPictureImage(ColorCheckBox, s.CheckOffImage);
     }
     s.ColorSchemeOn = 1 - s.ColorSchemeOn;
-}
-
-void SetExerciseDetailsDisabled(AppState& s, int state)
-{
-    if (state == s.DetailsDisabled)
-        return;
-    for (WidgetId id : {ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
-        SetDisabled(id, state);
-    s.DetailsDisabled = state;
-}
-
-void ClearExerciseForm()
-{
-    for (WidgetId id : {ExerciseNameField, ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
-        SetWidgetText(id, QString());
 }

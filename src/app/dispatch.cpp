@@ -1,15 +1,17 @@
 #include "app/dispatch.h"
 
 #include "app/color_scheme.h"
+#include "app/history_export.h"
+#include "app/save_all.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
+#include "training/progress_page.h"
 #include "update/update_check.h"
 
 namespace {
@@ -99,13 +101,16 @@ void OnDayChosen(AppState& s)
 
 void ShowPage(AppState& s, WidgetId page)
 {
-    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage};
-    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink};
+    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage};
+    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink};
+    // The chart shows the history as it is now, edits since the start included.
+    if (page == ProgressPage)
+        ShowProgress(s);
     for (WidgetId p : pages)
         SetHidden(p, p == page ? 0 : 1);
     if (s.ColorSchemeOn != 1)
         return;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
 }
 
@@ -226,6 +231,17 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case InfoLink:
         ShowPage(s, InfoPage);
+        break;
+    case ProgressLink:
+        ShowPage(s, ProgressPage);
+        break;
+    case ProgressMeasureCombo:
+    case ProgressExerciseCombo:
+        ShowProgressChart(s);
+        break;
+    case ExportLink:
+        if (click)
+            ExportHistory(s);
         break;
     default:
         break;

@@ -88,6 +88,7 @@ void BuildTabBar()
     CreateLink(ReviewLink, 45, 3, 60, 15, Text(u"Extra", u"Review"), AppState::NormalTextColor);
     CreateLink(OptionsLink, 105, 3, 60, 15, Text(u"Extra", u"Options"), AppState::NormalTextColor);
     CreateLink(InfoLink, 165, 3, 60, 15, Text(u"Extra", u"Info"), AppState::NormalTextColor);
+    CreateLink(ProgressLink, 225, 3, 90, 15, Text(u"Extra", u"Progress"), AppState::NormalTextColor);
     EndPanel();
 }
 
@@ -156,15 +157,27 @@ void BuildInfoPage(AppState& s)
     CreateTextField(VersionField, 98, 68, 100, 20, s.Version, 1);
     CreateLabel(AuthorLabel, 8, 8, 80, 20, Text(u"Info", u"Author"), 0);
     CreateTextField(AuthorField, 98, 8, 100, 20, QStringLiteral("Trevamo team"), 1);
-    CreateTextField(MailField, 98, 38, 100, 20, QStringLiteral("team@trevamo.org"), 1);
+    // The project has no mail address, Skype name or ICQ number; a value here would send users to strangers.
+    const QString none = QStringLiteral("\u2013");
+    CreateTextField(MailField, 98, 38, 100, 20, none, 1);
     CreateLabel(MailLabel, 8, 38, 80, 20, Text(u"Info", u"Mail"), 0);
     CreateLabel(SkypeLabel, 208, 8, 80, 20, Text(u"Info", u"Skype"), 0);
-    CreateTextField(SkypeField, 298, 8, 100, 20, QStringLiteral("trevamo.coach"), 1);
+    CreateTextField(SkypeField, 298, 8, 100, 20, none, 1);
     CreateLabel(ICQLabel, 208, 38, 80, 20, Text(u"Info", u"ICQ"), 0);
-    CreateTextField(ICQField, 298, 38, 100, 20, QStringLiteral("270531"), 1);
+    CreateTextField(ICQField, 298, 38, 100, 20, none, 1);
     CreateLink(UpdatesLink, 208, 68, 190, 20, Text(u"Info", u"Updates1"), AppState::NormalTextColor);
     CreateTextField(UpdateLinkField, 208, 68, 190, 20, QString(), 1);
     SetHidden(UpdateLinkField, 1);
+    EndPanel();
+}
+
+void BuildProgressPage()
+{
+    CreatePanel(ProgressPage, 380, 30, 420, 300);
+    CreateComboBox(ProgressMeasureCombo, 8, 8, 190, 20);
+    CreateComboBox(ProgressExerciseCombo, 218, 8, 190, 20);
+    CreateChart(ProgressChart, 8, 38, 400, 226);
+    CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
     EndPanel();
 }
 
@@ -185,5 +198,6 @@ bool BuildMainWindow(AppState& s)
     BuildReviewPage();
     BuildOptionsPage(s);
     BuildInfoPage(s);
+    BuildProgressPage();
     return true;
 }

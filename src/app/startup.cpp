@@ -7,18 +7,20 @@
 #include "app/single_copy.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
+#include "base/preferences_file.h"
+#include "base/today.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
 #include "storage/leftovers.h"
-#include "storage/preferences_file.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
+#include "training/progress_page.h"
 #include "training/stats.h"
-#include "training/today.h"
+#include "training/tutorial_events.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,7 +44,7 @@ void FirstDisplay(AppState& s)
 {
     if (s.ColorSchemeOn == 1)
         ApplyColorScheme(s);
-    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage})
+    for (WidgetId page : {ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(page, 1);
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
     FillWeekCombo(s);
@@ -55,6 +57,7 @@ void FirstDisplay(AppState& s)
     ShowDiary(s, s.SelectedWeek, s.SelectedDay);
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
+    FillProgressMeasures();
     ShowDailyAssessment(s);
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
     if (s.ColorSchemeOn == 1)
@@ -74,6 +77,8 @@ void ReportRunningCopy(AppState& s)
 bool StartUpSteps(AppState& s)
 {
     s = AppState();
+    SetFatalHandler(Shutdown);
+    SetTutorialEventHandler(TutorialEvent);
     if (!InitWidgetLayer())
         return false;
     s.TodayIndex = s.WeekdayToDayIndex[Today().dayOfWeek() % 7];
@@ -120,7 +125,7 @@ void Shutdown()
 {
     ClosePreferencesFile();
     UnlockWorkingFolder();
-    DestroyWidgetLayer();
+    ShutdownWidgetLayer();
     std::fflush(nullptr);
     std::exit(0);
 }

@@ -101,4 +101,10 @@ enum : WidgetId {
     ICQField = 95,
     UpdatesLink = 96,
     UpdateLinkField = 97,
+    ProgressLink = 98,
+    ProgressPage = 99,
+    ProgressMeasureCombo = 100,
+    ProgressExerciseCombo = 101,
+    ProgressChart = 102,
+    ExportLink = 103,
 };

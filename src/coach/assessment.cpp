@@ -1,5 +1,5 @@
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
 #include "training/plan.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-static constexpr std::array<TextPair, 117> Pairs{{
+static constexpr std::array<TextPair, 134> Pairs{{
     {u"_GROUP_", u"Errors"},
     {u"Title", u"Fehler"},
     {u"ExerciseFile",
@@ -31,6 +31,9 @@ static constexpr std::array<TextPair, 117> Pairs{{
     {u"SaveProfile", u"Die Datei {replace} konnte nicht gespeichert oder erstellt werden, dort befindet sich das "
                      u"Profil (nicht unbedingt benötigt)."},
     {u"Running", u"Trevamo läuft in diesem Ordner bereits: {replace}. Bitte verwenden Sie das geöffnete Fenster."},
+    {u"ExportCsv", u"Die Datei {replace} konnte nicht geschrieben werden."},
+    {u"ExportTarget", u"{replace} gehört zu den Dateien des Programms und wird nicht überschrieben. Bitte wähle einen "
+                      u"anderen Namen."},
     {u"_GROUP_", u"Global"},
     {u"WinTitle", u"Trevamo - "},
     {u"Empty", u"Leer"},
@@ -127,6 +130,21 @@ static constexpr std::array<TextPair, 117> Pairs{{
     {u"Review", u"Rückblick"},
     {u"Options", u"Optionen"},
     {u"Info", u"Info"},
+    {u"Progress", u"Fortschritt"},
+    {u"_GROUP_", u"Progress"},
+    {u"Days", u"Trainingstage pro Woche"},
+    {u"Sets", u"Sätze pro Woche"},
+    {u"Reps", u"Wiederholungen pro Woche"},
+    {u"Distance", u"Kilometer pro Woche"},
+    {u"AllExercises", u"Alle Übungen"},
+    {u"Weeks", u"Woche ab Montag"},
+    {u"Average", u"Woche ab Montag, je Balken das Mittel aus {replace} Wochen"},
+    {u"DateFormat", u"dd.MM.yyyy"},
+    {u"Export", u"Gesamten Verlauf als CSV-Datei exportieren"},
+    {u"ExportTitle", u"Verlauf exportieren"},
+    {u"FileFilter", u"CSV-Dateien (*.csv)"},
+    {u"FileName", u"trevamo-verlauf"},
+    {u"Exported", u"Der Verlauf wurde in {replace} gespeichert."},
     {u"_GROUP_", u"Days"},
     {u"Monday", u"Montag"},
     {u"Tuesday", u"Dienstag"},

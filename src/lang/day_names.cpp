@@ -1,8 +1,8 @@
 #include "lang/languages.h"
 
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
-#include "training/today.h"
 
 void FillDayList(AppState& s)
 {

@@ -1,12 +1,18 @@
-#include "app/startup.h"
 #include "lang/string_table.h"
 #include "ui/widgets.h"
+
+static FatalHandler fatalHandler = nullptr;
+
+void SetFatalHandler(FatalHandler handler)
+{
+    fatalHandler = handler;
+}
 
 void ShowMessage(const QString& title, const QString& text, const QString& replace, const QString& replace2, bool fatal)
 {
     ShowMessageBox(FillPlaceholders(title, replace, replace2), FillPlaceholders(text, replace, replace2));
-    if (fatal)
-        Shutdown();
+    if (fatal && fatalHandler)
+        fatalHandler();
 }
 
 void ShowError(QStringView key, const QString& replace, bool fatal)

@@ -1,7 +1,7 @@
 #include "lang/string_table.h"
 
+#include "base/preferences_file.h"
 #include "lang/built_in_texts.h"
-#include "storage/preferences_file.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,11 @@ QString FillPlaceholders(const QString& text, const QString& replace, const QStr
 QString PickRandomLine(const QStringList& lines);
 // Seeds the random source; start-up seeds it once from the clock, tests with a fixed value.
 void SeedRandom(quint32 seed);
-// Shows a message box with the placeholders filled; with fatal set the program ends through Shutdown.
+// What a fatal message does once its box is closed. The program hands in its own end at start-up;
+// without a handler a fatal message is shown like any other.
+using FatalHandler = void (*)();
+void SetFatalHandler(FatalHandler handler);
+// Shows a message box with the placeholders filled; with fatal set the fatal handler runs after it.
 void ShowMessage(const QString& title, const QString& text, const QString& replace, const QString& replace2,
                  bool fatal);
 // ShowMessage with the "Errors"/"Title" title and the "Errors"/key text, the usual error report.

@@ -1,4 +1,4 @@
-#include "storage/save_all.h"
+#include "storage/data_files.h"
 #include "storage/text_file.h"
 
 // Backups are never overwritten: a folder of that name counts as taken as well.

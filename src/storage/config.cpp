@@ -1,8 +1,8 @@
 #include "storage/config.h"
 
-#include "app/text_helpers.h"
+#include "base/preferences_file.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
-#include "storage/preferences_file.h"
 
 // The file is only really created when the close commits it, so a failed close is a failed create.
 static bool WriteConfig(const AppState& s)

@@ -1,8 +1,8 @@
 // The exercise, plan, notes, profile and counter files; the history has its own file.
 #include "storage/data_files.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "storage/text_file.h"
 #include "training/exercises.h"

@@ -21,6 +21,8 @@ int LoadExerciseFile(AppState& s);
 bool SaveExerciseFile(AppState& s);
 // Also computes the statistics and appends the weeks that passed since the newest stored one.
 int LoadHistoryFile(AppState& s);
+// "saved/backups/history" + the smallest number from 0 whose file does not exist + ".txt".
+QString BackupFileName();
 // backup: write a new numbered backup (BackupFileName) instead of saved/history.txt.
 bool SaveHistoryFile(AppState& s, bool backup);
 int LoadPlanFile(AppState& s);

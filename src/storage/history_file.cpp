@@ -1,8 +1,7 @@
 // saved/history.txt and its backups: the header, then 22 lines per week.
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
-#include "storage/save_all.h"
 #include "storage/text_file.h"
 #include "training/calendar.h"
 #include "training/stats.h"

@@ -2,7 +2,7 @@
 
 #include "storage/config.h"
 #include "storage/data_files.h"
-#include "storage/replacing_file.h"
+#include "base/replacing_file.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #include "training/calendar.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "base/text_helpers.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "training/flash.h"
 #include "training/stats.h"
-#include "training/today.h"
+#include "training/tutorial_events.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,6 +47,18 @@ QStringList DayItems(const QString& text)
     if (text.isEmpty())
         return {};
     return text.split(ItemSeparator);
+}
+
+QStringView ItemField(QStringView item, int n)
+{
+    for (int field = 1; field < n; ++field) {
+        const qsizetype bar = item.indexOf(u'|');
+        if (bar < 0)
+            return {};
+        item = item.mid(bar + 1);
+    }
+    const qsizetype bar = item.indexOf(u'|');
+    return bar < 0 ? item : item.left(bar);
 }
 
 static bool IsDay(int day)
@@ -227,7 +239,7 @@ void FillWeekCombo(AppState& s)
 void AddSelectedExerciseToDay(AppState& s)
 {
     if (s.TutorialActive == 1 && s.TutorialStep == 2)
-        TutorialEvent(s, QStringLiteral("CalendarAdded"));
+        RaiseTutorialEvent(s, QStringLiteral("CalendarAdded"));
     if (s.ExerciseCatalogue.empty()) {
         ShowError(u"AddButton", QString());
         return;

@@ -10,6 +10,8 @@ int CurrentWeekStart();
 void AddWeek(AppState& s, int32_t weekStart);
 // The items of a DayExerciseList: none for "", else the backslash-separated fields.
 QStringList DayItems(const QString& text);
+// Field n (from 1) of one "|"-separated exercise item, as a view into it; "" past the last field.
+QStringView ItemField(QStringView item, int n);
 // dayText with item appended as its last item.
 QString AppendDayItem(const QString& dayText, const QString& item);
 QString GetDayExercises(const AppState& s, int week, int day);

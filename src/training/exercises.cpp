@@ -1,11 +1,10 @@
 #include "training/exercises.h"
 
-#include "app/color_scheme.h"
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "training/flash.h"
+#include "training/tutorial_events.h"
 
 void AddExercise(AppState& s, const QString& name, int32_t count, int32_t amount, const QString& description)
 {
@@ -89,7 +88,7 @@ void ApplyExerciseForm(AppState& s)
 void AddNewExercise(AppState& s)
 {
     if (s.TutorialActive == 1 && s.TutorialStep == 1)
-        TutorialEvent(s, QStringLiteral("ExerciseAdded"));
+        RaiseTutorialEvent(s, QStringLiteral("ExerciseAdded"));
     AddExercise(s, GetText(u"Exercise", u"New"), -1, 0, QString());
     FillExerciseCombo(s);
     ShowSelectedExercise(s);
@@ -108,4 +107,19 @@ void SetUpExerciseForm()
     const QString separators = QStringLiteral("|\\");
     SetRejectedCharacters(ExerciseNameField, separators);
     SetRejectedCharacters(ExerciseDescrField, separators);
+}
+
+void SetExerciseDetailsDisabled(AppState& s, int state)
+{
+    if (state == s.DetailsDisabled)
+        return;
+    for (WidgetId id : {ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
+        SetDisabled(id, state);
+    s.DetailsDisabled = state;
+}
+
+void ClearExerciseForm()
+{
+    for (WidgetId id : {ExerciseNameField, ExerciseCountField, ExerciseAmountField, ExerciseDescrField})
+        SetWidgetText(id, QString());
 }

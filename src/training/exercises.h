@@ -11,6 +11,9 @@ QString ExerciseLabel(const ExerciseEntry& entry);
 void FillExerciseCombo(AppState& s);
 void ShowSelectedExercise(AppState& s);
 void ApplyExerciseForm(AppState& s);
+// Enables or disables the count, amount and description fields; acts only on a change.
+void SetExerciseDetailsDisabled(AppState& s, int state);
+void ClearExerciseForm();
 // The reactions to a left click on ExerciseAddButton and ExerciseDeleteButton.
 void AddNewExercise(AppState& s);
 void DeleteSelectedExercise(AppState& s);

@@ -1,10 +1,10 @@
 #include "training/plan.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
+#include "training/tutorial_events.h"
 
 static bool IsDay(int day)
 {
@@ -61,7 +61,7 @@ void TogglePlanEditMode(AppState& s)
         SetWidgetText(PlanLink, GetText(u"Start", u"Plan2"));
     } else {
         if (s.TutorialActive == 1 && s.TutorialStep == 5)
-            TutorialEvent(s, QStringLiteral("PlanUsed"));
+            RaiseTutorialEvent(s, QStringLiteral("PlanUsed"));
         if (s.ColorSchemeOn == 1)
             SetColor(PlanLink, FrontColor, AppState::NormalTextColor);
         SetWidgetText(PlanLink, GetText(u"Start", u"Plan"));

@@ -1,7 +1,7 @@
 #include "training/stats.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
 
@@ -10,19 +10,6 @@
 static void AddTo(int32_t& counter, int32_t value)
 {
     counter = int32_t(uint32_t(counter) + uint32_t(value));
-}
-
-// Field n (from 1) of one "|"-separated item, as a view; "" past the last field.
-static QStringView ItemField(QStringView item, int n)
-{
-    for (int field = 1; field < n; ++field) {
-        const qsizetype bar = item.indexOf(u'|');
-        if (bar < 0)
-            return {};
-        item = item.mid(bar + 1);
-    }
-    const qsizetype bar = item.indexOf(u'|');
-    return bar < 0 ? item : item.left(bar);
 }
 
 static bool IsBlankView(QStringView text)

@@ -3,6 +3,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+
+// The application object the layer made itself; tests bring their own. ShutdownWidgetLayer destroys
+// it while the program still runs. It is deliberately not a static object: the exit handlers would
+// destroy it after toolkit state that was created later is already gone, and crash.
+static QApplication* ownedApplication = nullptr;
 
 static bool DisplayAvailable()
 {
@@ -19,7 +25,7 @@ int InitWidgetLayer()
         static int argc = 1;
         static char name[] = "trevamo";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        ownedApplication = new QApplication(argc, argv);
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return 0;
@@ -30,7 +36,12 @@ int InitWidgetLayer()
     font.setPointSize(8);
     QApplication::setFont(font);
     // Lets the desktop match the window to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.trevamo.Trevamo"));
+    const QString desktopName = QStringLiteral("org.trevamo.Trevamo");
+    QGuiApplication::setDesktopFileName(desktopName);
+    QIcon builtIn;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopName, builtIn));
     InstallPanelInputGuard();
     return 1;
 }
@@ -40,4 +51,11 @@ void DestroyWidgetLayer()
     LayerState& layer = Layer();
     delete layer.window.data();
     layer = LayerState{};
+}
+
+void ShutdownWidgetLayer()
+{
+    DestroyWidgetLayer();
+    delete ownedApplication;
+    ownedApplication = nullptr;
 }

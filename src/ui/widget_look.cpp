@@ -19,6 +19,7 @@ QPalette::ColorRole BackgroundRole(WidgetKind kind)
     case ListKind:
     case ColumnListKind:
     case SpinFieldKind:
+    case ChartKind:
         return QPalette::Base;
     default:
         return QPalette::NoRole;

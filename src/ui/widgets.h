@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 
@@ -52,6 +53,8 @@ enum WindowFlag : int
 int InitWidgetLayer();
 // Destroys the window, every widget and every queued event; ids become free again (for tests).
 void DestroyWidgetLayer();
+// DestroyWidgetLayer, then the application object the layer created: the end of the program.
+void ShutdownWidgetLayer();
 
 int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString& title, int flags);
 void SetWindowColor(int color);
@@ -72,6 +75,26 @@ enum SpinFlag : int
     SpinDecimal = 2
 };
 int CreateSpinField(WidgetId id, int x, int y, int width, int height, int minimum, int maximum, int flags);
+
+// A bar chart: one bar per value, oldest at the left, on a value axis from 0 with ruled steps; some
+// bars are named under the time axis, every bar in its tooltip.
+struct ChartData
+{
+    std::vector<double> values;
+    std::vector<QString> labels; // one per bar
+    QString valueTitle; // along the value axis
+    QString timeTitle; // under the time axis
+};
+int CreateChart(WidgetId id, int x, int y, int width, int height);
+void SetChartData(WidgetId id, const ChartData& data);
+ChartData GetChartData(WidgetId id);
+// How many bars the chart can show side by side, each still a few pixels wide; 0 for no chart.
+int ChartBarRoom(WidgetId id);
+
+// A save dialogue on the main window; the chosen path, or "" when the user cancels. Tests answer it
+// through SetSaveFileAnswer instead.
+QString AskSaveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
+void SetSaveFileAnswer(std::function<QString(const QString& title, const QString& suggestedPath)> answer);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
 // and the balloon's LF CR given to it are shown as line breaks too); a Label shows the balloon line
@@ -138,6 +161,7 @@ enum WidgetKind : int
     PictureKind,
     LinkKind,
     SpinFieldKind,
+    ChartKind,
 };
 struct WidgetInfo
 {

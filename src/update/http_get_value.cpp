@@ -2,7 +2,7 @@
 // silent or misbehaving server freezes the window for a few seconds at most.
 #include "update/update_check.h"
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <QByteArray>
 

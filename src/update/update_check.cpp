@@ -2,8 +2,8 @@
 // the download link, which is only shown, never opened.
 #include "update/update_check.h"
 
-#include "app/text_helpers.h"
 #include "app/widget_ids.h"
+#include "base/text_helpers.h"
 #include "lang/string_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
-#include "training/today.h"
+#include "base/today.h"
 #include "ui/native.h"
 
 #include <QFile>

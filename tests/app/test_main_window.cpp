@@ -2,9 +2,10 @@
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
-#include "training/today.h"
+#include "training/exercises.h"
 #include "ui/native.h"
 
 #include <QAbstractItemView>
@@ -104,6 +105,7 @@ class MainWindowTest : public QObject
             {"ReviewLink", ReviewLink, LinkKind, TabBar, 45, 3, 60, 15},
             {"OptionsLink", OptionsLink, LinkKind, TabBar, 105, 3, 60, 15},
             {"InfoLink", InfoLink, LinkKind, TabBar, 165, 3, 60, 15},
+            {"ProgressLink", ProgressLink, LinkKind, TabBar, 225, 3, 90, 15},
             {"StartPage", StartPage, PanelKind, -1, 380, 30, 420, 300},
             {"NotesLabel", NotesLabel, LabelKind, StartPage, 8, 8, 150, 20},
             {"NotesEditor", NotesEditor, EditorKind, StartPage, 8, 28, 150, 120},
@@ -147,6 +149,11 @@ class MainWindowTest : public QObject
             {"ICQField", ICQField, TextFieldKind, InfoPage, 298, 38, 100, 20},
             {"UpdatesLink", UpdatesLink, LinkKind, InfoPage, 208, 68, 190, 20},
             {"UpdateLinkField", UpdateLinkField, TextFieldKind, InfoPage, 208, 68, 190, 20},
+            {"ProgressPage", ProgressPage, PanelKind, -1, 380, 30, 420, 300},
+            {"ProgressMeasureCombo", ProgressMeasureCombo, ComboBoxKind, ProgressPage, 8, 8, 190, 20},
+            {"ProgressExerciseCombo", ProgressExerciseCombo, ComboBoxKind, ProgressPage, 218, 8, 190, 20},
+            {"ProgressChart", ProgressChart, ChartKind, ProgressPage, 8, 38, 400, 226},
+            {"ExportLink", ExportLink, LinkKind, ProgressPage, 8, 272, 400, 20},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.id << r.kind << r.parent << QRect(r.x, r.y, r.w, r.h);
@@ -175,7 +182,8 @@ class MainWindowTest : public QObject
     void firstDisplayShowsStartPageAndHiddenFields()
     {
         QVERIFY(!GetWidgetInfo(StartPage).hidden);
-        for (WidgetId id : {ReviewPage, OptionsPage, InfoPage, ProfileNameField, ProfileMottoField, UpdateLinkField})
+        for (WidgetId id :
+             {ReviewPage, OptionsPage, InfoPage, ProgressPage, ProfileNameField, ProfileMottoField, UpdateLinkField})
             QVERIFY2(GetWidgetInfo(id).hidden, qPrintable(QString::number(id)));
         QCOMPARE(WindowTitle(), QStringLiteral("Trevamo - Mittwoch - 0.2Beta"));
         QCOMPARE(GetState(DayList), 2);
@@ -183,6 +191,13 @@ class MainWindowTest : public QObject
         QCOMPARE(PictureImage(ColorCheckBox), s.CheckOnImage);
         QCOMPARE(GetWidgetText(VersionField), QStringLiteral("0.2Beta"));
         QVERIFY(MainWindowWidget()->isVisible() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+
+    // The project has none of these contacts, so the Info page must not send users to someone else's.
+    void infoPageShowsNoContactOfStrangers()
+    {
+        for (WidgetId contact : {MailField, SkypeField, ICQField})
+            QCOMPARE(GetWidgetText(contact), QStringLiteral("\u2013"));
     }
 
     void colourSchemePaintsItsWidgets()
@@ -216,6 +231,10 @@ class MainWindowTest : public QObject
             {StatsTitleBar, -1, bar, -1},
             {RestDaysLabel, -1, panel, -1},
             {CoachSpeech, -1, AppState::White, -1},
+            {ProgressLink, blue, bar, -1},
+            {ProgressPage, -1, panel, -1},
+            {ProgressChart, -1, field, -1},
+            {ExportLink, blue, panel, -1},
         };
         for (const Expect& e : expected) {
             const WidgetInfo info = GetWidgetInfo(e.id);
@@ -223,9 +242,9 @@ class MainWindowTest : public QObject
             QCOMPARE(info.backColor, e.back);
             QCOMPARE(info.lineColor, e.line);
         }
-        for (WidgetId untouched :
-             {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture, ColorCheckBox,
-              AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField, ProfileNameField, UpdateLinkField}) {
+        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
+                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
+                                   ProfileNameField, UpdateLinkField, ProgressMeasureCombo, ProgressExerciseCombo}) {
             const WidgetInfo info = GetWidgetInfo(untouched);
             QCOMPARE(info.backColor, -1);
             QCOMPARE(info.frontColor, -1);

@@ -1,11 +1,11 @@
 // Start-up and shut-down as a user meets them: a fresh folder, a missing picture, closing the window.
+#include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
-#include "storage/save_all.h"
 #include "support/test_support.h"
-#include "training/today.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -14,22 +14,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
-
-namespace {
-
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(file.fileName().mid(folder.size()), file.readAll());
-    }
-    return files;
-}
-
-} // namespace
 
 class StartupTest : public QObject
 {
@@ -41,13 +25,13 @@ class StartupTest : public QObject
         TestWorkdir work;
         work.stageFreshData();
         QVERIFY(QFile::remove(work.path() + QStringLiteral("/media/check.png")));
-        const auto before = Snapshot(work.path());
+        const auto before = SnapshotFiles(work.path());
         const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7));
         QVERIFY(!run.crashed);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages, QStringList{QStringLiteral("Fehler|Das Bild media/check.png wurde nicht gefunden!")});
         QVERIFY(!run.windowOpened);
-        QCOMPARE(Snapshot(work.path()), before);
+        QCOMPARE(SnapshotFiles(work.path()), before);
     }
 
     void undecodablePictureCountsAsMissing()
@@ -67,13 +51,13 @@ class StartupTest : public QObject
         TestWorkdir work;
         work.stageFreshData();
         work.copyShippedLanguages();
-        const auto before = Snapshot(work.path());
+        const auto before = SnapshotFiles(work.path());
         const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7), {QStringLiteral("close")});
         QVERIFY2(!run.crashed, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.windowOpened);
         QCOMPARE(run.messages, QStringList());
-        QCOMPARE(Snapshot(work.path()), before); // closing saves nothing
+        QCOMPARE(SnapshotFiles(work.path()), before); // closing saves nothing
     }
 
     // A second copy in the same folder says so and ends, reading no data file and writing nothing (a
@@ -111,7 +95,7 @@ class StartupTest : public QObject
             QVERIFY(
                 lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
         }
-        const auto before = Snapshot(work.path());
+        const auto before = SnapshotFiles(work.path());
         // A file that is read shows it in its access time: every one is made older than that.
         const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
         QDirIterator it(work.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -127,7 +111,7 @@ class StartupTest : public QObject
         QVERIFY(!run.windowOpened);
         for (const QString& name : {HistoryFileName, ExerciseFileName, PlanFileName, NotesFileName, ProfileFileName})
             QVERIFY2(QFileInfo(work.path() + u'/' + name).lastRead() < longAgo.addSecs(60), qPrintable(name));
-        QCOMPARE(Snapshot(work.path()), before);
+        QCOMPARE(SnapshotFiles(work.path()), before);
         LoadStringTable(work.path() + QStringLiteral("/languages/") + language + QStringLiteral(".txt"));
         QCOMPARE(run.messages, QStringList{GetText(u"Errors", u"Title") + u'|' +
                                            FillPlaceholders(GetText(u"Errors", u"Running"), work.path(), {})});

@@ -1,10 +1,10 @@
 // A new user's first run on the real window: the tutorial walked by clicks and typing, and whether
 // the finished tutorial is remembered at the next start.
+#include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "support/test_support.h"
-#include "training/today.h"
 #include "ui/native.h"
 
 #include <QTest>

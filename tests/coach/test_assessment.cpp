@@ -1,8 +1,8 @@
+#include "base/today.h"
 #include "coach/coach.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/stats.h"
-#include "training/today.h"
 #include "training/window_fixture.h"
 
 #include "lang/string_table.h"

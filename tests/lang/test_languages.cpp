@@ -1,12 +1,12 @@
 // Language files, the language combo, the day list, the window title, the readme choice, and the
 // shipped language files themselves.
 #include "app/widget_ids.h"
+#include "base/preferences_file.h"
+#include "base/today.h"
 #include "lang/built_in_texts.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
-#include "storage/preferences_file.h"
 #include "support/test_support.h"
-#include "training/today.h"
 
 #include <QDir>
 #include <QRegularExpression>

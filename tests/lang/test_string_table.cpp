@@ -1,8 +1,8 @@
 // The string table: the built-in texts, lookups in any letter case, the language-file overlay,
 // placeholders, the random pick and the message box.
+#include "base/preferences_file.h"
 #include "lang/built_in_texts.h"
 #include "lang/string_table.h"
-#include "storage/preferences_file.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -38,12 +38,13 @@ class StringTableTest : public QObject
                 ++texts;
             }
         }
-        QCOMPARE(texts, 104);
+        QCOMPARE(texts, 120);
         QCOMPARE(groups, (QStringList{QStringLiteral("Errors"), QStringLiteral("Global"), QStringLiteral("Calendar"),
                                       QStringLiteral("Exercise"), QStringLiteral("Stat"), QStringLiteral("Start"),
                                       QStringLiteral("Options"), QStringLiteral("Info"), QStringLiteral("Zurir"),
-                                      QStringLiteral("Extra"), QStringLiteral("Days"), QStringLiteral("Profile")}));
-        QCOMPARE(sizes, (QList<int>{18, 7, 1, 6, 9, 7, 8, 11, 24, 4, 7, 2}));
+                                      QStringLiteral("Extra"), QStringLiteral("Progress"), QStringLiteral("Days"),
+                                      QStringLiteral("Profile")}));
+        QCOMPARE(sizes, (QList<int>{20, 7, 1, 6, 9, 7, 8, 11, 24, 5, 13, 7, 2}));
     }
 
     // Every text must be found through the sorted first-letter index, whatever case is asked for.

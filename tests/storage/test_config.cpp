@@ -1,7 +1,8 @@
 // The configuration file ini.ini: reading with defaults, recreating it, and the fatal paths.
+#include "app/startup.h"
+#include "base/preferences_file.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
-#include "storage/preferences_file.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ int RunChild(const QString& action)
         std::fflush(stdout);
     });
     LoadStringTable(QString());
+    SetFatalHandler(Shutdown);
     AppState s;
     if (action == QStringLiteral("load"))
         LoadConfig(s);

@@ -1,9 +1,9 @@
 // The data files: every saver byte for byte, every loader with the content a user's folder may hold,
 // and loading that neither crashes nor runs away on damaged or hostile history files.
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
-#include "training/today.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,10 +4,10 @@
 // system and enters the event loop, "wait" enters the event loop until the process is ended. After
 // the actions the program shuts down.
 #include "app/dispatch.h"
+#include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
-#include "storage/save_all.h"
-#include "training/today.h"
+#include "base/today.h"
 #include "ui/native.h"
 
 #include <QCloseEvent>

@@ -16,6 +16,18 @@ QString SourceDir()
     return QStringLiteral(TREVAMO_SOURCE_DIR);
 }
 
+QMap<QString, QByteArray> SnapshotFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(file.fileName().mid(folder.size()), file.readAll());
+    }
+    return files;
+}
+
 static void CopyFolder(const QString& from, const QString& to, const QStringList& patterns)
 {
     QDir().mkpath(to);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ class TestWorkdir
 // Bytes of text as the data files hold them: UTF-16LE, no mark. Use "\r\n" in the text for line ends.
 QByteArray Utf16Le(const QString& text);
 QString SourceDir(); // the repository root
+// Every file below folder (hidden ones too) by its path relative to folder, with its bytes.
+QMap<QString, QByteArray> SnapshotFiles(const QString& folder);
 // Runs start-up steps into s on the real window (offscreen); the caller pins the date first.
 bool StartWindow(AppState& s);
 // Handles every queued user event through the dispatch table, without blocking.

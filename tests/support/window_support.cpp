@@ -4,7 +4,7 @@
 #include "app/dispatch.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 #include "ui/widgets.h"
 
 bool StartWindow(AppState& s)

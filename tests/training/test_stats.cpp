@@ -1,7 +1,7 @@
+#include "base/today.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/stats.h"
-#include "training/today.h"
 #include "training/window_fixture.h"
 
 #include "lang/string_table.h"

@@ -6,7 +6,9 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
+#include "coach/coach.h"
 #include "lang/string_table.h"
+#include "training/tutorial_events.h"
 #include "ui/native.h"
 #include "ui/widgets.h"
 
@@ -20,6 +22,7 @@
 inline bool BuildTrainingWindow(AppState& s)
 {
     LoadStringTable(QString());
+    SetTutorialEventHandler(TutorialEvent);
     if (!LoadPictures(s).isEmpty() || !BuildMainWindow(s))
         return false;
     for (const QString& day : s.DayKeys)

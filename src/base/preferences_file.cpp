@@ -1,6 +1,6 @@
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 
-#include "storage/replacing_file.h"
+#include "base/replacing_file.h"
 
 #include <QFile>
 #include <algorithm>

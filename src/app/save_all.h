@@ -1,4 +1,4 @@
-// Saving everything behind the save button, history backups, and erasing all data.
+// Saving everything behind the save button, and erasing all data.
 #pragma once
 
 #include "app/app_state.h"
@@ -7,7 +7,5 @@
 // shows its saving pictures. Only an ini.ini that cannot be created ends the program, half-way.
 // False when a file could not be saved (each failure was reported).
 bool SaveAll(AppState& s);
-// "saved/backups/history" + the smallest number from 0 whose file does not exist + ".txt".
-QString BackupFileName();
 // One step per click on ResetLink; the third click erases the data in memory.
 void ResetAllData(AppState& s);

@@ -1,9 +1,9 @@
 // Erasing all data behind ResetLink, after two confirmations given by clicking the link again.
 #include "app/color_scheme.h"
+#include "app/save_all.h"
 #include "app/widget_ids.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
-#include "storage/save_all.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/stats.h"

@@ -1,6 +1,6 @@
 // The preferences file format: parsing, lookups, the insertion rules, byte-exact write-back and
 // the files it must refuse to replace.
-#include "storage/preferences_file.h"
+#include "base/preferences_file.h"
 #include "support/test_support.h"
 
 #include <QDir>

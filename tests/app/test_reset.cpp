@@ -1,15 +1,14 @@
 // Erasing all data behind ResetLink: the confirmations, what the erasing empties and what it keeps,
 // and the files once the erased state is saved.
+#include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
-#include "storage/save_all.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
-#include "training/today.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -34,18 +33,6 @@ void StageUserData(const TestWorkdir& work)
         work.writeFile(name, Fixture(name.section(u'/', -1)));
     work.writeFile(QStringLiteral("ini.ini"), QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = Deutsch\r\n"
                                                          "Color = 0\r\nBackups = 50\r\n"));
-}
-
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(file.fileName().mid(folder.size()), file.readAll());
-    }
-    return files;
 }
 
 bool Erased(const AppState& s)
@@ -109,7 +96,7 @@ class TestReset : public QObject
         SetWidgetText(DiaryEditor, GetDayDiary(s, 1, 3));
         QCOMPARE(GetWidgetText(DiaryEditor), QStringLiteral("Zeile 1\r\n\r\nZeile 3"));
         const AppState before = s;
-        const auto files = Snapshot(work.path());
+        const auto files = SnapshotFiles(work.path());
 
         for (int click = 0; click < 3; ++click)
             ResetAllData(s);
@@ -163,7 +150,7 @@ class TestReset : public QObject
         QCOMPARE(s.Stats.daysSinceTraining, before.Stats.daysSinceTraining);
 
         // Nothing reaches the disk before the next save.
-        QCOMPARE(Snapshot(work.path()), files);
+        QCOMPARE(SnapshotFiles(work.path()), files);
         QVERIFY(work.messages().isEmpty());
     }
 

@@ -1,4 +1,4 @@
-#include "storage/replacing_file.h"
+#include "base/replacing_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "storage/save_all.h"
+#include "app/save_all.h"
 
 #include "app/widget_ids.h"
 #include "storage/config.h"

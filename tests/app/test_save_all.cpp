@@ -1,14 +1,14 @@
 // Saving everything behind the save button: the order, the pictures, the backups every so many saves,
 // and what a save that fails or is cut off leaves on disk.
+#include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "storage/file_size_limit.h"
-#include "storage/save_all.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
-#include "training/today.h"
 
 #include <QDir>
 #include <QDirIterator>

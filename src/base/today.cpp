@@ -1,4 +1,4 @@
-#include "training/today.h"
+#include "base/today.h"
 
 static QDate pinnedDate;
 

@@ -1,5 +1,5 @@
 // ParseInt, SplitField and TrimSpaces as every loader and form uses them.
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <QTest>
 

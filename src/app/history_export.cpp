@@ -1,0 +1,71 @@
+#include "app/history_export.h"
+
+#include "base/today.h"
+#include "lang/string_table.h"
+#include "storage/data_files.h"
+#include "storage/history_csv.h"
+#include "storage/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+void ExportHistory(AppState& s)
+{
+    const QString suggested = QDir::home().filePath(GetText(u"Progress", u"FileName") + u'-' +
+                                                    Today().toString(Qt::ISODate) + QStringLiteral(".csv"));
+    const QString path =
+        AskSaveFileName(GetText(u"Progress", u"ExportTitle"), suggested, GetText(u"Progress", u"FileFilter"));
+    if (path.isEmpty())
+        return;
+    switch (WriteCsvFile(path, HistoryCsv(s, Today()))) {
+    case CsvWriteResult::Written:
+        ShowMessage(GetText(u"Progress", u"ExportTitle"), GetText(u"Progress", u"Exported"), path, QString(), false);
+        break;
+    case CsvWriteResult::ProgramFile:
+        ShowError(u"ExportTarget", path);
+        break;
+    case CsvWriteResult::Failed:
+        ShowError(u"ExportCsv", path);
+        break;
+    }
+}
+
+namespace {
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "trevamo: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+} // namespace
+
+int RunExportCommand(int argc, char** argv)
+{
+    if (argc != 3 || argv[2][0] == '\0') {
+        std::fputs("usage: trevamo --export-csv FILE (run in the folder that holds saved/history.txt)\n", stderr);
+        return 2;
+    }
+    const QString target = QFile::decodeName(argv[2]);
+    const int64_t size = QueryFileSize(HistoryFileName);
+    if (size == -1)
+        return Fail(
+            QStringLiteral("no training history here: %1 is missing in %2").arg(HistoryFileName, QDir::currentPath()));
+    QFile history(HistoryFileName);
+    if (size < 0 || !history.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1 in %2").arg(HistoryFileName, QDir::currentPath()));
+    history.close();
+
+    AppState s;
+    LoadHistoryFile(s);
+    switch (WriteCsvFile(target, HistoryCsv(s, Today()))) {
+    case CsvWriteResult::Written:
+        return 0;
+    case CsvWriteResult::ProgramFile:
+        return Fail(QStringLiteral("%1 is one of the program's own files; choose another name").arg(target));
+    case CsvWriteResult::Failed:
+        break;
+    }
+    return Fail(QStringLiteral("cannot write %1; nothing was written").arg(target));
+}

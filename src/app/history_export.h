@@ -1,0 +1,13 @@
+// Exporting the whole training history as CSV: from the progress page, and from the command line.
+#pragma once
+
+#include "app/app_state.h"
+
+// The reaction to a left click on ExportLink: asks for a file in a save dialogue and writes the
+// history as it is now; reports the result in a message box.
+void ExportHistory(AppState& s);
+
+// trevamo --export-csv FILE, in a working folder: reads saved/history.txt without changing any file,
+// writes FILE whole or not at all, and opens no window. Returns the exit status; errors are one line
+// on standard error.
+int RunExportCommand(int argc, char** argv);

@@ -1,0 +1,26 @@
+// The whole training history as a CSV file (UTF-8, RFC 4180) for spreadsheets and scripts.
+#pragma once
+
+#include "app/app_state.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// A header row, then for every day in history order one row per exercise item (the day's text
+// without leading and trailing blanks, as the calendar shows it) and, after them, one row holding
+// the day's diary when it has one. Columns: Date (yyyy-MM-dd), Weekday (English), Exercise, Count,
+// Amount, Description, Diary; an item row leaves Diary empty, a diary row the four item columns.
+// Dates count back from the week holding today, the newest week of the history.
+QByteArray HistoryCsv(const AppState& s, const QDate& today);
+
+// Why an export did not write its file.
+enum class CsvWriteResult
+{
+    Written,
+    ProgramFile,
+    Failed
+};
+// Writes bytes to path through a temporary sibling that replaces it only when complete. Refuses the
+// program's own files (the data files, their backups, ini.ini, tmp.txt, languages and pictures).
+CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,138 @@
+// The progress page on a real display: its tab shows it where the other pages lie, with the link
+// colours of the scheme, and its export goes through the real save dialogue.
+#include "support/display.h"
+#include "support/test_support.h"
+
+#include <QColor>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+// Window-relative places from the window's layout.
+constexpr QPoint ProgressLinkAt{620, 20}; // TabBar at (380, 10), the link at (225, 3) in it
+constexpr QRect ProgressLinkText{605, 13, 60, 15};
+constexpr QRect InfoLinkText{545, 13, 30, 15};
+constexpr QPoint ChartInside{588, 73}; // inside the chart's top margin; the start page has its profile there
+constexpr QPoint ExportLinkAt{420, 312};
+
+// The darkest pixel of an area: the ink of a link's text on its bar.
+QColor Ink(const QImage& screen, const QRect& area)
+{
+    QColor darkest(255, 255, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue())
+                darkest = c;
+        }
+    }
+    return darkest;
+}
+
+bool IsBlack(const QColor& c)
+{
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+
+bool IsBlue(const QColor& c)
+{
+    return c.red() < 90 && c.green() < 90 && c.blue() > 160;
+}
+
+} // namespace
+
+class ProgressDisplayTest : public QObject
+{
+    Q_OBJECT
+
+    QImage screenOf(const QString& window, QPoint& origin) const
+    {
+        origin = display_.geometry(window).topLeft();
+        return display_.grab();
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY2(display_.ok(), "Xvfb and openbox must be installed (scripts/install-deps)"); }
+
+    void pageShowsWithItsLinkColours_data()
+    {
+        QTest::addColumn<bool>("schemeOn");
+        QTest::newRow("colour scheme on") << true;
+        QTest::newRow("colour scheme off") << false;
+    }
+
+    void pageShowsWithItsLinkColours()
+    {
+        QFETCH(bool, schemeOn);
+        TestWorkdir work;
+        work.stageFreshData();
+        work.copyShippedLanguages();
+        if (!schemeOn)
+            work.writeFile(QStringLiteral("ini.ini"),
+                           "\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 0\r\nBackups = 85\r\n");
+        RunningProgram program(display_, work.path());
+        const QString window = program.waitForMainWindow();
+        QVERIFY(!window.isEmpty());
+        QPoint origin;
+        const QColor startPage = screenOf(window, origin).pixelColor(origin + ChartInside);
+
+        display_.click(window, ProgressLinkAt.x(), ProgressLinkAt.y());
+        // The page lies where the start page was: its chart's background replaces the profile's.
+        QVERIFY(WaitUntil([&] { return screenOf(window, origin).pixelColor(origin + ChartInside) != startPage; }));
+        display_.moveTo(window, 5, 505); // the pointer away from the links, which it would colour
+        QVERIFY(WaitUntil([&] {
+            const QImage screen = screenOf(window, origin);
+            const QColor progress = Ink(screen, ProgressLinkText.translated(origin));
+            const QColor info = Ink(screen, InfoLinkText.translated(origin));
+            // With the scheme on the shown page's link is black and the others blue; with it off the
+            // links keep their black.
+            return IsBlack(progress) && (schemeOn ? IsBlue(info) : IsBlack(info));
+        }));
+        const QColor chart = screenOf(window, origin).pixelColor(origin + ChartInside);
+        if (schemeOn)
+            QCOMPARE(chart, QColor(253, 253, 253));
+        display_.clickCloseBox(window);
+        QVERIFY(program.waitForExit());
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    void exportThroughTheSaveDialogue()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        work.copyShippedLanguages();
+        const auto files = SnapshotFiles(work.path());
+        RunningProgram program(display_, work.path());
+        const QString window = program.waitForMainWindow();
+        QVERIFY(!window.isEmpty());
+        display_.click(window, ProgressLinkAt.x(), ProgressLinkAt.y());
+        display_.click(window, ExportLinkAt.x(), ExportLinkAt.y());
+        const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
+        QVERIFY(!dialog.isEmpty());
+        const QString target = work.path() + QStringLiteral("/exports-history.csv");
+        display_.key(dialog, QStringLiteral("ctrl+a"));
+        display_.type(dialog, target);
+        display_.key(dialog, QStringLiteral("Return"));
+        QVERIFY(WaitUntil([&] { return display_.windowGone(dialog); }));
+        const QString done = display_.waitForWindow(QStringLiteral("^Export history$"));
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(work.readFile(QStringLiteral("exports-history.csv")),
+                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary\r\n"));
+        display_.key(done, QStringLiteral("Return"));
+        QVERIFY(WaitUntil([&] { return display_.windowGone(done); }));
+        display_.clickCloseBox(window);
+        QVERIFY(program.waitForExit());
+        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
+        QCOMPARE(program.exitCode(), 0);
+        auto after = SnapshotFiles(work.path());
+        after.remove(QStringLiteral("/exports-history.csv"));
+        QCOMPARE(after, files); // the export changed no file of the program
+    }
+
+  private:
+    TestDisplay display_;
+};
+
+QTEST_MAIN(ProgressDisplayTest)
+#include "test_progress_display.moc"
