@@ -47,7 +47,10 @@ bool ReplacingFile::open(const QString& path)
         device_ = std::move(saver);
         return true;
     }
-    if (!QFileInfo::exists(path))
+    // Only a folder that refuses new files makes the in-place write the better way; any other
+    // failure (a full disk, say) must not cost the old file.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (!QFileInfo::exists(path) || ::access(folder.constData(), W_OK) == 0)
         return false;
     auto direct = std::make_unique<QFile>(path);
     if (!direct->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
