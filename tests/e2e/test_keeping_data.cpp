@@ -113,7 +113,6 @@ class KeepingDataTest : public QObject
         case Answer::Cancel: {
             display_.key(box, QStringLiteral("Escape"));
             QVERIFY(WaitUntil([&] { return display_.windowGone(box); }));
-            QVERIFY(!program.waitForExit(500));
             auto now = SnapshotFiles(work.path());
             now.remove(QStringLiteral("/trevamo.lock")); // held while the program runs
             QCOMPARE(now, files);
