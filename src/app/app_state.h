@@ -15,6 +15,22 @@ constexpr int Rgb(int r, int g, int b)
     return r + g * 256 + b * 65536;
 }
 
+// The data as start-up loaded them or the last complete save wrote them; closing the window asks
+// to save when the data differ from it.
+struct SavedData
+{
+    std::vector<TrainingWeek> history;
+    std::vector<ExerciseEntry> catalogue;
+    std::array<QString, 7> plan;
+    QString notes;
+    QString profileName;
+    QString profileMotto;
+    QString language;
+    int colorSchemeOn = 0;
+    int backupEvery = 0;
+    bool operator==(const SavedData&) const = default;
+};
+
 struct AppState
 {
     // Settings and profile
@@ -51,6 +67,9 @@ struct AppState
     int TutorialStep = 0;
     int TodayIndex = 0;
     int SelectedDay = 0;
+    // The day whose diary DiaryEditor shows; its text is stored into this day only.
+    int DiaryWeek = -1;
+    int DiaryDay = -1;
 
     // Event loop, window modes
     int LastEvent = 0;
@@ -58,6 +77,7 @@ struct AppState
     int ProfileEditing = 0;
     int DetailsDisabled = 0;
     int ResetStage = 0;
+    SavedData Saved;
 
     // Update check
     int UpdateCheckState = 0;

@@ -4,6 +4,7 @@
 #include "app/history_export.h"
 #include "app/save_all.h"
 #include "app/startup.h"
+#include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
@@ -27,15 +28,45 @@ void SetExerciseDetailsFromName(AppState& s)
 
 void ShowSelectedDiary(AppState& s)
 {
-    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
 }
 
 void OnDiaryEvent(AppState& s)
 {
-    const QString text = GetWidgetText(DiaryEditor);
-    SetDayDiary(s, s.SelectedWeek, s.SelectedDay, text);
-    if (TutorialAt(s, 3) && !text.isEmpty())
+    StoreDiaryEditorText(s);
+    if (TutorialAt(s, 3) && !GetWidgetText(DiaryEditor).isEmpty())
         TutorialEvent(s, QStringLiteral("DiaryUsed"));
+}
+
+// The save sequence; a complete save is what closing compares the data with from then on.
+bool SaveAndRemember(AppState& s)
+{
+    if (!SaveAll(s))
+        return false;
+    RememberSavedData(s);
+    return true;
+}
+
+// With unsaved changes the user decides: save and end (a failed save keeps the program open),
+// end without saving, or go on.
+void OnCloseRequested(AppState& s)
+{
+    if (!HasUnsavedChanges(s)) {
+        s.QuitRequested = 1;
+        return;
+    }
+    const int answer =
+        ShowQuestionBox(GetText(u"Global", u"UnsavedTitle"), GetText(u"Global", u"Unsaved"),
+                        GetText(u"Global", u"Save"), GetText(u"Global", u"DontSave"), GetText(u"Global", u"Cancel"));
+    if (answer == AnswerDiscard) {
+        s.QuitRequested = 1;
+    } else if (answer == AnswerAccept) {
+        // The profile being edited is saved as the fields show it.
+        if (s.ProfileEditing == 1)
+            ToggleProfileEditing(s);
+        if (SaveAndRemember(s))
+            s.QuitRequested = 1;
+    }
 }
 
 void OnPlanLink(AppState& s)
@@ -115,7 +146,7 @@ void DispatchEvent(AppState& s, int eventKind)
 {
     s.LastEvent = eventKind;
     if (eventKind == CloseEvent)
-        s.QuitRequested = 1;
+        OnCloseRequested(s);
     if (eventKind != WidgetEvent)
         return;
     const bool click = EventType() == LeftClick;
@@ -168,7 +199,7 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case SaveButton:
         if (click)
-            SaveAll(s);
+            SaveAndRemember(s);
         break;
     case ExerciseNameField:
         SetExerciseDetailsFromName(s);

@@ -197,6 +197,7 @@ bool BuildMainWindow(AppState& s)
                         WindowSystemMenu | WindowMinimizeButton | WindowCentered))
         return false;
     CreatePicture(SaveButton, 747, 390, 60, 60, s.SaveImage);
+    SetClickShortcut(SaveButton, QStringLiteral("Ctrl+S"));
     BuildCalendarPanel(s);
     BuildExercisePanel(s);
     BuildCoachAndStatistics(s);

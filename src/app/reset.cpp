@@ -34,7 +34,7 @@ static void EraseAllData(AppState& s)
     // The day list and the diary editor follow the new selection, so that neither shows a day or a
     // diary of the erased history (the editor would write its text back into the new week).
     SetState(DayList, s.SelectedDay);
-    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
 
     s.ExerciseCatalogue.clear();
     FillExerciseCombo(s);

@@ -4,6 +4,8 @@
 #include "app/dispatch.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/single_copy.h"
+#include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "base/preferences_file.h"
 #include "base/today.h"
@@ -12,6 +14,7 @@
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
+#include "storage/leftovers.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/plan.h"
@@ -20,6 +23,7 @@
 #include "training/tutorial_events.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,7 +54,7 @@ void FirstDisplay(AppState& s)
     FillReview(s);
     ShowTodayPlan(s, GetPlanDay(s, s.TodayIndex));
     SetState(DayList, s.TodayIndex);
-    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
     FillProgressMeasures();
@@ -58,6 +62,14 @@ void FirstDisplay(AppState& s)
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
     if (s.ColorSchemeOn == 1)
         SetPictureImage(ColorCheckBox, s.CheckOnImage);
+}
+
+// The copy that runs already has the window the user wants; this one only says so, in the
+// configured language, and reads no data file and writes nothing.
+void ReportRunningCopy(AppState& s)
+{
+    LoadStringTable(QStringLiteral("languages/") + ReadConfiguredLanguage(s.Language) + QStringLiteral(".txt"));
+    ShowError(u"Running", QDir::currentPath());
 }
 
 } // namespace
@@ -73,6 +85,16 @@ bool StartUpSteps(AppState& s)
     s.SelectedDay = s.TodayIndex;
     SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
     LoadStringTable(QString());
+    switch (LockWorkingFolder()) {
+    case FolderLock::HeldByOther:
+        ReportRunningCopy(s);
+        return false;
+    case FolderLock::Taken:
+        RemoveSaveLeftovers();
+        break;
+    case FolderLock::Unavailable:
+        break;
+    }
     LoadConfig(s);
     s.ReadmeText = ChooseReadme(s.Language);
     LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
@@ -83,6 +105,7 @@ bool StartUpSteps(AppState& s)
     if (!BuildMainWindow(s))
         return false;
     FirstDisplay(s);
+    RememberSavedData(s);
     return true;
 }
 
@@ -101,6 +124,7 @@ void StartUp()
 void Shutdown()
 {
     ClosePreferencesFile();
+    UnlockWorkingFolder();
     ShutdownWidgetLayer();
     std::fflush(nullptr);
     std::exit(0);

@@ -1,14 +1,12 @@
 #include "base/preferences_file.h"
 
+#include "base/replacing_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,7 +48,7 @@ struct OpenPreferences
     qsizetype currentGroup = -1; // index of the group header, -1 for the top level
     std::optional<QByteArray> pendingGroup;
     bool modified = false;
-    std::unique_ptr<QSaveFile> created; // held from CreatePreferencesFile until the close commits it
+    std::unique_ptr<ReplacingFile> created; // held from CreatePreferencesFile until the close commits it
 };
 
 OpenPreferences prefs;
@@ -219,26 +217,10 @@ QByteArray Serialise()
     return content;
 }
 
-// Root passes access(W_OK) on any file, so a file without a single write permission bit counts as
-// read-only for everybody: the program must not replace a file the user protected.
-bool MayReplace(const QString& path)
+std::unique_ptr<ReplacingFile> StartReplacing(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info;
-    if (::stat(native.constData(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return false;
-        return ::access(native.constData(), W_OK) == 0;
-    }
-    return errno == ENOENT;
-}
-
-std::unique_ptr<QSaveFile> StartReplacing(const QString& path)
-{
-    if (path.isEmpty() || !MayReplace(path))
-        return nullptr;
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<ReplacingFile>();
+    if (!file->open(path))
         return nullptr;
     return file;
 }
@@ -297,7 +279,7 @@ bool OpenPreferencesFile(const QString& path)
 bool CreatePreferencesFile(const QString& path)
 {
     ClosePreferencesFile();
-    std::unique_ptr<QSaveFile> file = StartReplacing(path);
+    std::unique_ptr<ReplacingFile> file = StartReplacing(path);
     if (!file)
         return false;
     prefs.active = true;
@@ -369,12 +351,12 @@ bool ClosePreferencesFile()
 {
     bool ok = true;
     if (prefs.modified || prefs.created) {
-        std::unique_ptr<QSaveFile> file = std::move(prefs.created);
+        std::unique_ptr<ReplacingFile> file = std::move(prefs.created);
         if (!file)
             file = StartReplacing(prefs.path);
         // A created file that received no value stays empty, as creating it emptied it.
         const QByteArray content = prefs.modified ? Serialise() : QByteArray();
-        ok = file && file->write(content) == content.size() && file->commit();
+        ok = file && file->write(content.constData(), content.size()) && file->commit();
     }
     prefs = OpenPreferences();
     return ok;

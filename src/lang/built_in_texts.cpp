@@ -2,7 +2,7 @@
 
 #include <array>
 
-static constexpr std::array<TextPair, 129> Pairs{{
+static constexpr std::array<TextPair, 135> Pairs{{
     {u"_GROUP_", u"Errors"},
     {u"Title", u"Fehler"},
     {u"ExerciseFile",
@@ -30,12 +30,18 @@ static constexpr std::array<TextPair, 129> Pairs{{
                    u"(nicht unbedingt benötigt)."},
     {u"SaveProfile", u"Die Datei {replace} konnte nicht gespeichert oder erstellt werden, dort befindet sich das "
                      u"Profil (nicht unbedingt benötigt)."},
+    {u"Running", u"Trevamo läuft in diesem Ordner bereits: {replace}. Bitte verwenden Sie das geöffnete Fenster."},
     {u"ExportCsv", u"Die Datei {replace} konnte nicht geschrieben werden."},
     {u"ExportTarget", u"{replace} gehört zu den Dateien des Programms und wird nicht überschrieben. Bitte wähle einen "
                       u"anderen Namen."},
     {u"_GROUP_", u"Global"},
     {u"WinTitle", u"Trevamo - "},
     {u"Empty", u"Leer"},
+    {u"UnsavedTitle", u"Ungespeicherte Änderungen"},
+    {u"Unsaved", u"Seit dem letzten Speichern wurde etwas geändert. Sollen die Änderungen gespeichert werden?"},
+    {u"Save", u"Speichern"},
+    {u"DontSave", u"Nicht speichern"},
+    {u"Cancel", u"Abbrechen"},
     {u"_GROUP_", u"Calendar"},
     {u"Week", u". Woche"},
     {u"_GROUP_", u"Exercise"},

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
-static const QString ConfigFile = QStringLiteral("ini.ini");
-
 // The file is only really created when the close commits it, so a failed close is a failed create.
 static bool WriteConfig(const AppState& s)
 {
-    if (!CreatePreferencesFile(ConfigFile))
+    if (!CreatePreferencesFile(ConfigFileName))
         return false;
     WriteValue(QStringLiteral("Version"), s.Version);
     WriteValue(QStringLiteral("Language"), s.Language);
@@ -22,7 +20,7 @@ static bool WriteConfig(const AppState& s)
 
 void LoadConfig(AppState& s)
 {
-    if (OpenPreferencesFile(ConfigFile)) {
+    if (OpenPreferencesFile(ConfigFileName)) {
         s.Version = ReadValue(QStringLiteral("Version"), s.Version);
         s.Language = ReadValue(QStringLiteral("Language"), s.Language);
         // The colour check box knows only off and on, and the options page sets backups only from
@@ -34,13 +32,22 @@ void LoadConfig(AppState& s)
         return;
     }
     ClosePreferencesFile();
-    ShowError(u"Config1", ConfigFile);
+    ShowError(u"Config1", ConfigFileName);
     if (!WriteConfig(s))
-        ShowError(u"Config2", ConfigFile, true);
+        ShowError(u"Config2", ConfigFileName, true);
+}
+
+QString ReadConfiguredLanguage(const QString& fallback)
+{
+    QString language = fallback;
+    if (OpenPreferencesFile(ConfigFileName))
+        language = ReadValue(QStringLiteral("Language"), fallback);
+    ClosePreferencesFile();
+    return language;
 }
 
 void SaveConfig(AppState& s)
 {
     if (!WriteConfig(s))
-        ShowError(u"Config2", ConfigFile, true);
+        ShowError(u"Config2", ConfigFileName, true);
 }

@@ -22,10 +22,12 @@ static TextFile OpenDataFile(const QString& path, QStringView key)
 }
 
 // Reports the message of key when the file could not be created or not be written completely.
-static void FinishDataFile(TextFile& file, const QString& path, QStringView key)
+static bool FinishDataFile(TextFile& file, const QString& path, QStringView key)
 {
-    if (!CloseTextFile(file))
-        ShowError(key, path);
+    if (CloseTextFile(file))
+        return true;
+    ShowError(key, path);
+    return false;
 }
 
 int LoadExerciseFile(AppState& s)
@@ -44,18 +46,18 @@ int LoadExerciseFile(AppState& s)
     return 1;
 }
 
-void SaveExerciseFile(AppState& s)
+bool SaveExerciseFile(AppState& s)
 {
     TextFile file = CreateTextFile(ExerciseFileName);
     if (!file) {
         ShowError(u"SaveExercises", ExerciseFileName);
-        return;
+        return false;
     }
     WriteTextLine(*file, FileHeader);
     for (const ExerciseEntry& entry : s.ExerciseCatalogue)
         WriteTextLine(*file, entry.name + u'|' + QString::number(entry.count) + u'|' + QString::number(entry.amount) +
                                  u'|' + entry.description);
-    FinishDataFile(file, ExerciseFileName, u"SaveExercises");
+    return FinishDataFile(file, ExerciseFileName, u"SaveExercises");
 }
 
 int LoadPlanFile(AppState& s)
@@ -75,19 +77,19 @@ int LoadPlanFile(AppState& s)
     return 1;
 }
 
-void SavePlanFile(AppState& s)
+bool SavePlanFile(AppState& s)
 {
     TextFile file = CreateTextFile(PlanFileName);
     if (!file) {
         ShowError(u"SavePlan", PlanFileName);
-        return;
+        return false;
     }
     WriteTextLine(*file, FileHeader);
     for (int day = 0; day < 7; ++day) {
         WriteTextLine(*file, u'=' + s.DayKeys[size_t(day)]);
         WriteTextLine(*file, GetPlanDay(s, day));
     }
-    FinishDataFile(file, PlanFileName, u"SavePlan");
+    return FinishDataFile(file, PlanFileName, u"SavePlan");
 }
 
 int LoadNotesFile(AppState& s)
@@ -110,15 +112,15 @@ int LoadNotesFile(AppState& s)
     return 1;
 }
 
-void SaveNotesFile(AppState&)
+bool SaveNotesFile(AppState&)
 {
     TextFile file = CreateTextFile(NotesFileName);
     if (!file) {
         ShowError(u"SaveNotes", NotesFileName);
-        return;
+        return false;
     }
     WriteTextLine(*file, GetWidgetText(NotesEditor));
-    FinishDataFile(file, NotesFileName, u"SaveNotes");
+    return FinishDataFile(file, NotesFileName, u"SaveNotes");
 }
 
 int LoadProfileFile(AppState& s)
@@ -138,17 +140,17 @@ int LoadProfileFile(AppState& s)
     return 1;
 }
 
-void SaveProfileFile(AppState& s)
+bool SaveProfileFile(AppState& s)
 {
     TextFile file = CreateTextFile(ProfileFileName);
     if (!file) {
         ShowError(u"SaveProfile", ProfileFileName);
-        return;
+        return false;
     }
     WriteTextLine(*file, FileHeader);
     WriteTextLine(*file, s.ProfileName);
     WriteTextLine(*file, s.ProfileMotto);
-    FinishDataFile(file, ProfileFileName, u"SaveProfile");
+    return FinishDataFile(file, ProfileFileName, u"SaveProfile");
 }
 
 int LoadCounterFile(AppState& s)
@@ -166,13 +168,13 @@ int LoadCounterFile(AppState& s)
     return 1;
 }
 
-void SaveCounterFile(AppState& s)
+bool SaveCounterFile(AppState& s)
 {
     if (s.BackupEvery == 0)
-        return;
+        return true;
     TextFile file = CreateTextFile(CounterFileName);
     if (!file)
-        return;
+        return true;
     const bool backupDue = s.SaveCount >= s.BackupEvery;
     const int32_t count = backupDue ? 1 : s.SaveCount + 1;
     WriteTextLine(*file, FileHeader);
@@ -180,8 +182,7 @@ void SaveCounterFile(AppState& s)
     WriteFileInt32(*file, count);
     // A counter that did not reach the disk is not advanced, as when the file cannot be created.
     if (!CloseTextFile(file))
-        return;
+        return true;
     s.SaveCount = count;
-    if (backupDue)
-        SaveHistoryFile(s, true);
+    return !backupDue || SaveHistoryFile(s, true);
 }

@@ -16,21 +16,23 @@ inline const QString FileHeader = QStringLiteral("$0.2");
 inline constexpr QChar LineBreakMark = QChar(0x0007);
 
 // Loaders return 1 on success, 0 when the file could not be opened (reported, except for tmp.txt).
+// Savers return false when they reported a failure.
 int LoadExerciseFile(AppState& s);
-void SaveExerciseFile(AppState& s);
+bool SaveExerciseFile(AppState& s);
 // Also computes the statistics and appends the weeks that passed since the newest stored one.
 int LoadHistoryFile(AppState& s);
 // "saved/backups/history" + the smallest number from 0 whose file does not exist + ".txt".
 QString BackupFileName();
 // backup: write a new numbered backup (BackupFileName) instead of saved/history.txt.
-void SaveHistoryFile(AppState& s, bool backup);
+bool SaveHistoryFile(AppState& s, bool backup);
 int LoadPlanFile(AppState& s);
-void SavePlanFile(AppState& s);
+bool SavePlanFile(AppState& s);
 int LoadNotesFile(AppState& s);
 // Writes the text of NotesEditor.
-void SaveNotesFile(AppState& s);
+bool SaveNotesFile(AppState& s);
 int LoadProfileFile(AppState& s);
-void SaveProfileFile(AppState& s);
-// Both do nothing while BackupEvery is 0. Saving advances SaveCount and writes a backup when due.
+bool SaveProfileFile(AppState& s);
+// Both do nothing while BackupEvery is 0. Saving advances SaveCount and writes a backup when due;
+// a counter file that cannot be written is not reported, a backup that cannot be is.
 int LoadCounterFile(AppState& s);
-void SaveCounterFile(AppState& s);
+bool SaveCounterFile(AppState& s);

@@ -1,12 +1,12 @@
 #include "storage/history_csv.h"
 
+#include "base/replacing_file.h"
 #include "base/text_helpers.h"
 #include "training/calendar.h"
 #include "training/progress.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -107,8 +107,8 @@ CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes)
         return CsvWriteResult::Failed;
     if (IsProgramFile(path))
         return CsvWriteResult::ProgramFile;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    ReplacingFile file;
+    if (!file.open(path) || !file.write(bytes.constData(), bytes.size()) || !file.commit())
         return CsvWriteResult::Failed;
     return CsvWriteResult::Written;
 }

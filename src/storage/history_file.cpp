@@ -69,13 +69,13 @@ static QString DiaryLine(const QString& diary)
     return line;
 }
 
-void SaveHistoryFile(AppState& s, bool backup)
+bool SaveHistoryFile(AppState& s, bool backup)
 {
     const QString path = backup ? BackupFileName() : HistoryFileName;
     TextFile file = CreateTextFile(path);
     if (!file) {
         ShowError(u"SaveHistory", path);
-        return;
+        return false;
     }
     std::array<QString, 7> keyLines;
     for (int day = 0; day < 7; ++day)
@@ -89,6 +89,8 @@ void SaveHistoryFile(AppState& s, bool backup)
             WriteTextLine(*file, DiaryLine(week.days[day].diary));
         }
     }
-    if (!CloseTextFile(file))
-        ShowError(u"SaveHistory", path);
+    if (CloseTextFile(file))
+        return true;
+    ShowError(u"SaveHistory", path);
+    return false;
 }

@@ -1,8 +1,9 @@
 #include "storage/text_file.h"
 
+#include "base/replacing_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -12,9 +13,9 @@ static constexpr qsizetype BufferSize = 4096;
 
 struct TextFileHandle
 {
-    std::unique_ptr<QFileDevice> device; // a QFile for reading, a QSaveFile for writing
+    QFile reader;
+    ReplacingFile writer;
     bool writing = false;
-    bool failed = false; // a write went wrong: the file must not replace its target
     std::array<char, BufferSize> buffer;
     // Reading: the unread read-ahead is buffer[begin, end). Writing: buffer[0, pending) waits.
     qsizetype begin = 0;
@@ -24,37 +25,23 @@ struct TextFileHandle
 
 void TextFileDeleter::operator()(TextFileHandle* file) const
 {
-    delete file; // an uncommitted QSaveFile removes its temporary file
+    delete file; // an uncommitted writer leaves the target as it was
 }
 
 TextFile OpenTextFile(const QString& path)
 {
-    auto reader = std::make_unique<QFile>(path);
-    if (path.isEmpty() || !reader->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
     TextFile file(new TextFileHandle);
-    file->device = std::move(reader);
+    file->reader.setFileName(path);
+    if (path.isEmpty() || !file->reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
     return file;
-}
-
-// Root may write a file whatever its mode, so a target without any write permission bit counts as
-// read-only too, as it does for everyone else.
-static bool IsWritableTarget(const QFileInfo& target)
-{
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return target.isWritable() && (target.permissions() & writeBits);
 }
 
 TextFile CreateTextFile(const QString& path)
 {
-    const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir() || (target.exists() && !IsWritableTarget(target)))
-        return {};
-    auto writer = std::make_unique<QSaveFile>(path);
-    if (!writer->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {};
     TextFile file(new TextFileHandle);
-    file->device = std::move(writer);
+    if (!file->writer.open(path))
+        return {};
     file->writing = true;
     return file;
 }
@@ -71,7 +58,7 @@ static bool Fill(TextFileHandle& file, qsizetype wanted)
     file.begin = 0;
     file.end = kept;
     while (file.end < wanted) {
-        const qint64 count = file.device->read(file.buffer.data() + file.end, BufferSize - file.end);
+        const qint64 count = file.reader.read(file.buffer.data() + file.end, BufferSize - file.end);
         if (count <= 0)
             break;
         file.end += count;
@@ -170,8 +157,8 @@ bool IsAtEnd(TextFileHandle& file)
 
 static void Flush(TextFileHandle& file)
 {
-    if (file.pending > 0 && file.device->write(file.buffer.data(), file.pending) != file.pending)
-        file.failed = true;
+    if (file.pending > 0)
+        file.writer.write(file.buffer.data(), file.pending);
     file.pending = 0;
 }
 
@@ -236,10 +223,7 @@ bool CloseTextFile(TextFile& file)
     bool ok = true;
     if (file->writing) {
         Flush(*file);
-        auto& saver = static_cast<QSaveFile&>(*file->device);
-        if (file->failed)
-            saver.cancelWriting(); // commit then removes the temporary file and fails
-        ok = saver.commit() && !file->failed;
+        ok = file->writer.commit();
     }
     file.reset();
     return ok;

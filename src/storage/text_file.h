@@ -25,8 +25,9 @@ enum class ByteOrderMark
 
 TextFile OpenTextFile(const QString& path); // empty handle on failure
 // Writes into a temporary sibling; CloseTextFile commits it over path (the old file stays whole
-// until then, and stays whole when anything fails). Fails for a missing folder, a folder of that
-// name and a target without write permission.
+// until then, and stays whole when anything fails). Where the folder takes no new file, a writable
+// target is written in place. Fails for a missing folder, a folder of that name and a target
+// without write permission.
 TextFile CreateTextFile(const QString& path);
 ByteOrderMark SkipByteOrderMark(TextFileHandle& file);
 // One line without its line end; LF, CR, CR LF and U+0000 end a line. "" at the end of the file.
@@ -37,7 +38,8 @@ int32_t ReadFileInt32(TextFileHandle& file); // little-endian; missing bytes rea
 void WriteFileByte(TextFileHandle& file, int value);
 void WriteFileInt32(TextFileHandle& file, int32_t value);
 bool IsAtEnd(TextFileHandle& file);
-// Flushes pending bytes and closes; a created file is synced and renamed over its target. True when
-// everything was written; on false the old file is untouched. The handle is empty afterwards.
+// Flushes pending bytes and closes; a created file is synced and renamed over its target, and the
+// folder synced. True when everything was written; on false the old file is untouched (unless it
+// was written in place). The handle is empty afterwards.
 bool CloseTextFile(TextFile& file);
 int64_t QueryFileSize(const QString& path); // -1 missing or empty path, -2 a folder

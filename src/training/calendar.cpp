@@ -12,8 +12,9 @@
 #include <cstdlib>
 
 static constexpr QChar ItemSeparator = u'\\';
-// A newest week more than half a year above this week's number started in the previous year.
-static constexpr int64_t HalfYearDays = 26 * 7;
+// A newest week up to one week above this week's number is this year's, as after a clock set back
+// by a few days; anything further above started in the previous year.
+static constexpr int64_t ClockSetBackDays = 7;
 // The most days the load fills with empty weeks: about a year.
 static constexpr int64_t MaxCatchUpDays = 53 * 7;
 
@@ -139,6 +140,19 @@ void SetDayDiary(AppState& s, int week, int day, const QString& text)
         s.TrainingHistory[week].days[day].diary = WithCrLfBreaks(text);
 }
 
+void ShowDiary(AppState& s, int week, int day)
+{
+    s.DiaryWeek = week;
+    s.DiaryDay = day;
+    SetWidgetText(DiaryEditor, GetDayDiary(s, week, day));
+}
+
+// The selection may have moved on meanwhile (a day chosen while the plan is edited), the editor not.
+void StoreDiaryEditorText(AppState& s)
+{
+    SetDayDiary(s, s.DiaryWeek, s.DiaryDay, GetWidgetText(DiaryEditor));
+}
+
 void RemoveDayItem(AppState& s, int week, int day, int position)
 {
     if (!HasDay(s, week, day))
@@ -153,9 +167,17 @@ void RemoveDayItem(AppState& s, int week, int day, int position)
     SetDayExercises(s, week, day, items.join(ItemSeparator));
 }
 
-// Week starts are days of the year without the year. Once today lies in the year after the newest
-// week, today's number is counted on from that week's year, and appended weeks get the number their
-// Monday has in its own year, so files stay readable by the same rule in every later year.
+// Week starts are days of the year without the year. A year is not a whole number of weeks, so a
+// newest week less than a week above this one is always last year's (a break of exactly 52 weeks).
+static bool StartedLastYear(int64_t newest, int64_t current)
+{
+    const int64_t above = newest - current;
+    return above > ClockSetBackDays || (above > 0 && above % 7 != 0);
+}
+
+// Once today lies in the year after the newest week, today's number is counted on from that week's
+// year, and appended weeks get the number their Monday has in its own year, so files stay readable
+// by the same rule in every later year.
 void CatchUpWeeks(AppState& s)
 {
     const int32_t current = CurrentWeekStart();
@@ -166,7 +188,7 @@ void CatchUpWeeks(AppState& s)
     const int64_t newest = s.TrainingHistory.back().weekStart;
     int64_t target = current;
     int64_t newestYearDays = 0;
-    if (newest - current > HalfYearDays) {
+    if (StartedLastYear(newest, current)) {
         newestYearDays = QDate(Today().year() - 1, 1, 1).daysInYear();
         target += newestYearDays;
     }

@@ -18,6 +18,10 @@ QString GetDayExercises(const AppState& s, int week, int day);
 void SetDayExercises(AppState& s, int week, int day, const QString& text);
 QString GetDayDiary(const AppState& s, int week, int day);
 void SetDayDiary(AppState& s, int week, int day, const QString& text);
+// Puts the diary of that day into DiaryEditor and remembers the day as the editor's.
+void ShowDiary(AppState& s, int week, int day);
+// Stores the text of DiaryEditor as the diary of the day it shows.
+void StoreDiaryEditorText(AppState& s);
 void RemoveDayItem(AppState& s, int week, int day, int position);
 void CatchUpWeeks(AppState& s);
 QString CalendarRowText(const QString& item);

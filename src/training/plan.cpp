@@ -67,7 +67,7 @@ void TogglePlanEditMode(AppState& s)
         SetWidgetText(PlanLink, GetText(u"Start", u"Plan"));
         ShowTodayPlan(s, GetPlanDay(s, s.TodayIndex));
         // The selected day may have changed while the plan was edited.
-        SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+        ShowDiary(s, s.SelectedWeek, s.SelectedDay);
     }
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
 }
@@ -86,5 +86,5 @@ void AddPlannedExerciseToToday(AppState& s)
     SetState(DayList, s.SelectedDay);
     SetDayExercises(s, s.SelectedWeek, s.SelectedDay, AppendDayItem(day, planned[row]));
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
-    SetWidgetText(DiaryEditor, GetDayDiary(s, s.SelectedWeek, s.SelectedDay));
+    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
 }

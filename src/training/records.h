@@ -11,18 +11,21 @@ struct ExerciseEntry
     int32_t count = 0;  // number of sets; -1 marks a distance exercise
     int32_t amount = 0; // repetitions per set, or kilometres
     QString description;
+    bool operator==(const ExerciseEntry&) const = default;
 };
 
 struct TrainingDay
 {
     QString exercises; // a DayExerciseList: items name|count|amount|description joined by a backslash
     QString diary;     // line breaks are CR LF in memory
+    bool operator==(const TrainingDay&) const = default;
 };
 
 struct TrainingWeek
 {
     int32_t weekStart = 0;           // day of the year of the week's Monday
     std::array<TrainingDay, 7> days; // index = DayIndex, Monday = 0
+    bool operator==(const TrainingWeek&) const = default;
 };
 
 struct TrainingStats

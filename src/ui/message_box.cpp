@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 static std::function<void(const QString&, const QString&)>& Recorder()
@@ -11,9 +12,20 @@ static std::function<void(const QString&, const QString&)>& Recorder()
     return recorder;
 }
 
+static std::function<int(const QString&, const QString&)>& QuestionRecorder()
+{
+    static std::function<int(const QString&, const QString&)> recorder;
+    return recorder;
+}
+
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder)
 {
     Recorder() = std::move(recorder);
+}
+
+void SetQuestionBoxRecorder(std::function<int(const QString& title, const QString& text)> recorder)
+{
+    QuestionRecorder() = std::move(recorder);
 }
 
 void ShowMessageBox(const QString& title, const QString& text)
@@ -30,4 +42,27 @@ void ShowMessageBox(const QString& title, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, title, ReplaceLineBreaks(text, u"\n"), QMessageBox::Ok, MainWindowWidget());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+int ShowQuestionBox(const QString& title, const QString& text, const QString& accept, const QString& discard,
+                    const QString& cancel)
+{
+    if (QuestionRecorder())
+        return QuestionRecorder()(title, text);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return AnswerCancel; // nobody can answer: nothing may be decided for the user
+    QMessageBox box(QMessageBox::NoIcon, title, ReplaceLineBreaks(text, u"\n"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, MainWindowWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(accept);
+    box.button(QMessageBox::Discard)->setText(discard);
+    box.button(QMessageBox::Cancel)->setText(cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return AnswerAccept;
+    if (box.clickedButton() == box.button(QMessageBox::Discard))
+        return AnswerDiscard;
+    return AnswerCancel;
 }

@@ -2,8 +2,10 @@
 
 #include "ui/layer_state.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 PictureWidget::PictureWidget(QWidget* parent, WidgetId id, const ImageHandle& image)
     : QWidget(parent), id_(id), image_(image), shown_(image ? *image : QImage())
@@ -17,10 +19,25 @@ void PictureWidget::setLimit(const QSize& limit)
     setImage(image_);
 }
 
+// Grey of the same lightness, half transparent: the picture fades into what lies behind it.
+static QImage Greyed(const QImage& image)
+{
+    QImage greyed = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < greyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(greyed.scanLine(y));
+        for (int x = 0; x < greyed.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    return greyed;
+}
+
 void PictureWidget::setImage(const ImageHandle& image)
 {
     image_ = image;
     shown_ = QImage();
+    greyed_ = QImage();
     if (image_) {
         const bool tooLarge =
             limit_.isValid() && (image_->width() > limit_.width() || image_->height() > limit_.height());
@@ -31,12 +48,25 @@ void PictureWidget::setImage(const ImageHandle& image)
     repaint();
 }
 
+void PictureWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     if (shown_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    if (isEnabled()) {
+        painter.drawImage(0, 0, shown_);
+        return;
+    }
+    if (greyed_.isNull())
+        greyed_ = Greyed(shown_);
+    painter.drawImage(0, 0, greyed_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -73,4 +103,18 @@ void SetPictureLimit(WidgetId id, int width, int height)
     RegisteredWidget* entry = FindWidget(id);
     if (entry && entry->kind == PictureKind)
         static_cast<PictureWidget*>(entry->widget.data())->setLimit(QSize(width, height));
+}
+
+void SetClickShortcut(WidgetId id, const QString& keys)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry || entry->kind != PictureKind)
+        return;
+    QWidget* picture = entry->widget.data();
+    auto* shortcut = new QShortcut(QKeySequence(keys), picture);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, picture, [picture, id] {
+        if (picture->isEnabled() && picture->isVisible())
+            QueueEvent(WidgetEvent, id, LeftClick);
+    });
 }

@@ -1,4 +1,5 @@
 // A picture that takes its image's size, redraws at once when the image changes and reports clicks.
+// While it takes no input (it or its panel is disabled) it shows its image greyed and faded.
 #pragma once
 
 #include "ui/widgets.h"
@@ -15,6 +16,7 @@ class PictureWidget : public QWidget
     void setLimit(const QSize& limit);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -24,4 +26,5 @@ class PictureWidget : public QWidget
     ImageHandle image_;
     QSize limit_;  // invalid: no limit
     QImage shown_; // image_, scaled down to limit_ where it is larger
+    QImage greyed_; // shown_ as shown while disabled; made when first needed
 };

@@ -132,6 +132,20 @@ WidgetId EventWidget();
 int EventType();
 
 void ShowMessageBox(const QString& title, const QString& text);
+// What ShowQuestionBox returns: the first, second or third button; closing the box cancels.
+enum QuestionAnswer : int
+{
+    AnswerAccept = 0,
+    AnswerDiscard = 1,
+    AnswerCancel = 2
+};
+// A modal question with three buttons in the platform's order: accept (the default), discard and
+// cancel (also the Escape key), e.g. save, don't save, cancel.
+int ShowQuestionBox(const QString& title, const QString& text, const QString& accept, const QString& discard,
+                    const QString& cancel);
+// A key combination that acts as a left click on a Picture while the window is active and the
+// picture takes input (neither it nor its panel is disabled or hidden). keys as "Ctrl+S".
+void SetClickShortcut(WidgetId id, const QString& keys);
 void Pause(int milliseconds);
 // A long task in the event thread (the version check) runs between SetBusy(1) and SetBusy(0): the
 // pointer shows a busy cursor, and mouse and keyboard input is discarded, never handled afterwards.
@@ -144,6 +158,8 @@ ImageHandle LoadPicture(const QString& path);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);
+// Tests: the recorder is asked in place of the user and returns a QuestionAnswer.
+void SetQuestionBoxRecorder(std::function<int(const QString& title, const QString& text)> recorder);
 void SetPauseEnabled(bool enabled);
 
 // Geometry, kind and look of a widget, for tests and layout checks.

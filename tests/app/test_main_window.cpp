@@ -4,10 +4,13 @@
 #include "app/widget_ids.h"
 #include "base/today.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 #include "training/exercises.h"
 #include "ui/native.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -278,10 +281,9 @@ class MainWindowTest : public QObject
             QCOMPARE(info.backColor, e.back);
             QCOMPARE(info.lineColor, e.line);
         }
-        for (WidgetId untouched :
-             {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture, ColorCheckBox,
-              AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField, ProfileNameField, UpdateLinkField,
-              ProgressMeasureCombo, ProgressExerciseCombo}) {
+        for (WidgetId untouched : {WeekCombo, ExerciseCombo, LanguageCombo, SaveButton, CoachPicture, BalloonPicture,
+                                   ColorCheckBox, AvatarPicture, ReadmeEditor, AllWeeksValue, AuthorField,
+                                   ProfileNameField, UpdateLinkField, ProgressMeasureCombo, ProgressExerciseCombo}) {
             const WidgetInfo info = GetWidgetInfo(untouched);
             QCOMPARE(info.backColor, -1);
             QCOMPARE(info.frontColor, -1);
@@ -372,6 +374,28 @@ class MainWindowTest : public QObject
         QVERIFY(!GetWidgetInfo(StartPage).hidden);
         QVERIFY(work->messages().isEmpty());
         QVERIFY(!work->exists(QStringLiteral("tmp.txt")));
+    }
+
+    // A day chosen while the plan is edited does not reach the diary editor, which goes on showing
+    // the day it showed: what it reports later is that day's diary.
+    void diaryEditorStoresIntoTheDayItShows()
+    {
+        QCOMPARE(s.SelectedDay, 2);
+        QTest::keyClicks(NativeWidget(DiaryEditor), QStringLiteral("Lauf"));
+        click(PlanLink);
+        QAbstractItemView* days = qobject_cast<QAbstractItemView*>(NativeWidget(DayList));
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 0)).center());
+        DispatchPending(s);
+        QCOMPARE(s.SelectedDay, 3);
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QCoreApplication::sendEvent(NativeWidget(DiaryEditor), &focusOut);
+        DispatchPending(s);
+        QCOMPARE(GetDayDiary(s, 0, 2), QStringLiteral("Lauf"));
+        QCOMPARE(GetDayDiary(s, 0, 3), QString());
+
+        click(PlanLink);
+        QCOMPARE(GetWidgetText(DiaryEditor), QString());
+        QCOMPARE(GetDayDiary(s, 0, 2), QStringLiteral("Lauf"));
     }
 
     void detailsDisabledOnlyOnChange()

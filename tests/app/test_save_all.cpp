@@ -192,12 +192,13 @@ QStringList AllFiles(const TestWorkdir& work)
     return names;
 }
 
-// Files that were not there before the save, apart from the backup a save may add.
+// Files that were not there before the save, apart from the backup a save may add and the lock of
+// the working folder, which a copy that ends without shutting down leaves behind.
 QStringList Leftovers(const TestWorkdir& work, const QStringList& before)
 {
     QStringList added;
     for (const QString& name : AllFiles(work))
-        if (!before.contains(name) && name != FirstBackup)
+        if (!before.contains(name) && name != FirstBackup && name != QStringLiteral("trevamo.lock"))
             added.append(name);
     return added;
 }
@@ -360,6 +361,25 @@ class TestSaveAll : public QObject
         QCOMPARE(work.readFile(ProfileFileName), Header + Utf16Le(QStringLiteral("Mara\r\nDein Motto\r\n")));
         QCOMPARE(work.readFile(CounterFileName), Header + QByteArray("\x01\x01\x00\x00\x00", 5));
         QCOMPARE(PictureImage(SaveButton), s.SaveImage);
+    }
+
+    // Separators that the editors show as line breaks are saved back as they were loaded.
+    void separatorsInNotesAndDiarySurviveASave()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        const QString text = QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e");
+        const QByteArray notes = Utf16Le(text + QStringLiteral("\r\n"));
+        const QByteArray history = Header + Utf16Le(WeekText(65, QString(), text));
+        work.writeFile(NotesFileName, notes);
+        work.writeFile(HistoryFileName, history);
+        AppState s;
+        QVERIFY(StartWindow(s));
+
+        SaveAll(s);
+
+        QCOMPARE(work.readFile(NotesFileName), notes);
+        QCOMPARE(work.readFile(HistoryFileName), history);
     }
 
     void notesRoundTrip_data()
@@ -525,6 +545,87 @@ class TestSaveAll : public QObject
         const qsizetype step = SaveOrder.indexOf(oversized);
         QCOMPARE(SaveState(work, files), QString(step, u'N') + QString(SaveOrder.size() - step, u'O'));
         QCOMPARE(Leftovers(work, present), QStringList());
+    }
+
+    // Each file a save puts in place, a backup among them, has its folder synced afterwards: only
+    // then does the new name survive a power cut. Watched at the system calls.
+    void everyFilePutInPlaceHasItsFolderSynced()
+    {
+        TestWorkdir work;
+        const UserFiles files = PrepareUserFiles(QString(), 3, true);
+        WriteOldFiles(work, files);
+        const QString log =
+            work.path() + QStringLiteral("/../") + QFileInfo(work.path()).fileName() + QStringLiteral(".strace");
+        QProcess strace;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        strace.setProcessEnvironment(env);
+        strace.setWorkingDirectory(work.path());
+        strace.start(QStringLiteral("strace"),
+                     {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                      QStringLiteral("trace=rename,renameat,renameat2,linkat,fsync,fdatasync"),
+                      QStringLiteral(TREVAMO_STARTUP_RUNNER), Wednesday.toString(Qt::ISODate), QStringLiteral("save")});
+        QVERIFY2(strace.waitForStarted(), "strace is needed (scripts/install-deps installs it)");
+        QVERIFY(strace.waitForFinished(60000));
+        QCOMPARE(strace.exitCode(), 0);
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNN"));
+        QFile trace(log);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(trace.readAll()).split(u'\n');
+        trace.remove();
+
+        // A name is put in place by a rename, or by a link straight to a final name (a new file);
+        // a link to a temporary name (six letters or digits after the target's) is renamed later.
+        static const QRegularExpression placed(
+            QStringLiteral("^\\d+ +(?:rename\\(\"[^\"]*\", \"([^\"]*)\"\\)|renameat2?\\(.*, \"([^\"]*)\"(?:, \\w+)?\\)|"
+                           "linkat\\(.*, \"([^\"]*)\", AT_SYMLINK_FOLLOW\\)) = 0$"));
+        static const QRegularExpression synced(QStringLiteral("^\\d+ +f(?:data)?sync\\(\\d+<([^>]*)>\\) = 0$"));
+        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        QStringList pending; // folders of names put in place and not yet synced
+        QStringList placedNames;
+        for (const QString& call : calls) {
+            const QRegularExpressionMatch put = placed.match(call);
+            if (put.hasMatch()) {
+                const QString name = put.captured(1) + put.captured(2) + put.captured(3);
+                if (call.contains(QStringLiteral("linkat(")) && temporary.match(name).hasMatch())
+                    continue;
+                QVERIFY2(pending.isEmpty(), qPrintable(pending.join(u' ') + QStringLiteral(" before ") + name));
+                placedNames.append(QDir(work.path()).relativeFilePath(name));
+                pending.append(QFileInfo(QDir(work.path()), name).absolutePath());
+            }
+            const QRegularExpressionMatch sync = synced.match(call);
+            if (sync.hasMatch())
+                pending.removeAll(sync.captured(1));
+        }
+        QCOMPARE(pending, QStringList());
+        QCOMPARE(placedNames, SaveOrder);
+    }
+
+    // A folder that takes no new file (shared or managed) with writable files in it: the files
+    // are written in place, ini.ini as well, and no lock can be made there either.
+    void folderThatTakesNoNewFileIsWrittenInPlace()
+    {
+        TestWorkdir work;
+        const UserFiles files = PrepareUserFiles(QString(), 3, false);
+        WriteOldFiles(work, files);
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        for (const QString& name : SaveOrder)
+            if (work.exists(name))
+                QVERIFY(QFile::setPermissions(name, everyone));
+        const auto readOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        for (const QString& folder : {QStringLiteral("saved/backups"), QStringLiteral("saved"), work.path()})
+            QVERIFY(QFile::setPermissions(folder, readOnlyFolder));
+
+        const RunResult run = RunProgram(work.path(), Wednesday, {QStringLiteral("save")}, true);
+
+        for (const QString& folder : {work.path(), QStringLiteral("saved"), QStringLiteral("saved/backups")})
+            QFile::setPermissions(folder, readOnlyFolder | QFileDevice::WriteOwner);
+        QVERIFY2(!run.crashed, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
     }
 
     // A due backup that cannot be written is reported with its own path; everything else is saved.

@@ -4,9 +4,15 @@
 #include "base/today.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
+#include "storage/data_files.h"
 #include "support/test_support.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QTest>
 
 class StartupTest : public QObject
@@ -52,6 +58,122 @@ class StartupTest : public QObject
         QVERIFY(run.windowOpened);
         QCOMPARE(run.messages, QStringList());
         QCOMPARE(SnapshotFiles(work.path()), before); // closing saves nothing
+    }
+
+    // A second copy in the same folder says so and ends, reading no data file and writing nothing (a
+    // missing ini.ini stays missing); the message comes in the configured language. The lock of a
+    // copy that runs is never stale, however old.
+    void secondCopyInTheSameFolderEnds_data()
+    {
+        QTest::addColumn<QByteArray>("ini"); // empty: no ini.ini
+        QTest::addColumn<bool>("oldLock");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QByteArray("Language = English\r\n") << false << QStringLiteral("English");
+        QTest::newRow("a lock from hours ago")
+            << QByteArray("Language = English\r\n") << true << QStringLiteral("English");
+        QTest::newRow("German") << QByteArray("Language = Deutsch\r\n") << false << QStringLiteral("Deutsch");
+        QTest::newRow("no ini.ini") << QByteArray() << false << QStringLiteral("English");
+    }
+
+    void secondCopyInTheSameFolderEnds()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, oldLock);
+        QFETCH(QString, language);
+        TestWorkdir work;
+        work.stageFreshData();
+        work.copyShippedLanguages();
+        if (ini.isEmpty())
+            QVERIFY(QFile::remove(QStringLiteral("ini.ini")));
+        else
+            work.writeFile(QStringLiteral("ini.ini"), ini);
+        QLockFile running(work.path() + QStringLiteral("/trevamo.lock"));
+        QVERIFY(running.tryLock(0));
+        if (oldLock) {
+            QFile lock(work.path() + QStringLiteral("/trevamo.lock"));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(
+                lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+        }
+        const auto before = SnapshotFiles(work.path());
+        // A file that is read shows it in its access time: every one is made older than that.
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+        QDirIterator it(work.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileAccessTime));
+        }
+
+        const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7));
+
+        QVERIFY2(!run.crashed, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.windowOpened);
+        for (const QString& name : {HistoryFileName, ExerciseFileName, PlanFileName, NotesFileName, ProfileFileName})
+            QVERIFY2(QFileInfo(work.path() + u'/' + name).lastRead() < longAgo.addSecs(60), qPrintable(name));
+        QCOMPARE(SnapshotFiles(work.path()), before);
+        LoadStringTable(work.path() + QStringLiteral("/languages/") + language + QStringLiteral(".txt"));
+        QCOMPARE(run.messages, QStringList{GetText(u"Errors", u"Title") + u'|' +
+                                           FillPlaceholders(GetText(u"Errors", u"Running"), work.path(), {})});
+        LoadStringTable(QString());
+    }
+
+    // A copy that ended without shutting down (killed, or a power cut) left its lock behind.
+    void lockOfAnEndedCopyIsTakenOver()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        QProcess crashed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        crashed.setProcessEnvironment(env);
+        crashed.setWorkingDirectory(work.path());
+        crashed.start(QStringLiteral(TREVAMO_STARTUP_RUNNER), {QStringLiteral("2026-12-07"), QStringLiteral("wait")});
+        QVERIFY(crashed.waitForReadyRead(60000));
+        QVERIFY(work.exists(QStringLiteral("trevamo.lock")));
+        crashed.kill();
+        QVERIFY(crashed.waitForFinished(60000));
+        QVERIFY(work.exists(QStringLiteral("trevamo.lock")));
+
+        const RunResult run = RunProgram(work.path(), QDate(2026, 12, 7), {QStringLiteral("close")});
+
+        QVERIFY(run.windowOpened);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messages, QStringList());
+        QVERIFY(!work.exists(QStringLiteral("trevamo.lock")));
+    }
+
+    // Temporary files of saves that were cut off go at the next start; any other name stays.
+    void leftoversOfCutOffSavesAreRemoved()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        const QStringList leftovers{QStringLiteral("saved/history.txt.jMzcaO"),
+                                    QStringLiteral("saved/notes.txt.Ab3xY9"),
+                                    QStringLiteral("saved/backups/history12.txt.q1W2e3"),
+                                    QStringLiteral("ini.ini.PNRXVh"), QStringLiteral("tmp.txt.000000")};
+        const QStringList others{QStringLiteral("saved/history.txt.bak"),
+                                 QStringLiteral("saved/history.txt.jMzca"),
+                                 QStringLiteral("saved/history.txt.jMzcaOO"),
+                                 QStringLiteral("saved/history.txt.jMz-aO"),
+                                 QStringLiteral("saved/myhistory.txt.jMzcaO"),
+                                 QStringLiteral("saved/history1.txt.jMzcaO"),
+                                 QStringLiteral("saved/backups/history.txt.jMzcaO"),
+                                 QStringLiteral("saved/backups/notes.txt.jMzcaO"),
+                                 QStringLiteral("saved/backups/history0.txt"),
+                                 QStringLiteral("media/save.png.jMzcaO"),
+                                 QStringLiteral("languages/English.txt.jMzcaO")};
+        for (const QString& name : leftovers + others)
+            work.writeFile(name, "x");
+        PinToday(QDate(2026, 12, 7));
+        AppState s;
+        QVERIFY(StartWindow(s));
+        StopWindow();
+        PinToday(QDate());
+        for (const QString& name : leftovers)
+            QVERIFY2(!work.exists(name), qPrintable(name));
+        for (const QString& name : others)
+            QVERIFY2(work.exists(name), qPrintable(name));
     }
 
     void firstDisplayOnASunday()

@@ -1,7 +1,8 @@
 // Runs the program's start-up in the current folder for tests that need a separate process: every
 // message box is printed instead of shown. Arguments: the date as yyyy-MM-dd, then actions to run
 // on the open window: "save" runs the save sequence, "close" closes the window through the window
-// system and enters the event loop. After the actions the program shuts down.
+// system and enters the event loop, "wait" enters the event loop until the process is ended. After
+// the actions the program shuts down.
 #include "app/dispatch.h"
 #include "app/save_all.h"
 #include "app/startup.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
         const QString action = QString::fromUtf8(argv[i]);
         if (action == QStringLiteral("save"))
             SaveAll(s);
+        if (action == QStringLiteral("wait"))
+            RunEventLoop(s);
         if (action == QStringLiteral("close")) {
             QCoreApplication::postEvent(MainWindowWidget(), new QCloseEvent);
             RunEventLoop(s);

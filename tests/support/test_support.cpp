@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <grp.h>
+#include <unistd.h>
 
 QString SourceDir()
 {
@@ -118,10 +120,17 @@ QByteArray Utf16Le(const QString& text)
     return bytes;
 }
 
-RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments)
+RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments, bool unprivileged)
 {
     RunResult result;
     QProcess process;
+    if (unprivileged && ::geteuid() == 0) {
+        process.setChildProcessModifier([] {
+            const gid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(127);
+        });
+    }
     process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

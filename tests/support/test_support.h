@@ -61,4 +61,6 @@ struct RunResult
     QString output;
 };
 // Runs the start-up runner in folder with a pinned date (and extra arguments such as "save").
-RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {});
+// unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
+RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},
+                     bool unprivileged = false);

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include "app/dispatch.h"
+#include "app/single_copy.h"
 #include "app/startup.h"
 #include "base/preferences_file.h"
 #include "ui/widgets.h"
@@ -20,5 +21,6 @@ void DispatchPending(AppState& s)
 void StopWindow()
 {
     ClosePreferencesFile();
+    UnlockWorkingFolder();
     DestroyWidgetLayer();
 }

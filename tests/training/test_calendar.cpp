@@ -18,6 +18,17 @@ static QList<int> WeekStarts(const AppState& s)
     return starts;
 }
 
+// count week starts a week apart from first, those past the end of a year of yearDays numbered in the next year.
+static IntList WeeksFrom(int first, int count, int yearDays)
+{
+    IntList starts;
+    for (int i = 0; i < count; ++i) {
+        const int start = first + 7 * i;
+        starts.append(start > yearDays ? start - yearDays : start);
+    }
+    return starts;
+}
+
 class TestCalendar : public QObject
 {
     Q_OBJECT
@@ -62,12 +73,16 @@ class TestCalendar : public QObject
         QTest::newRow("three weeks") << QDate(2023, 5, 1) << 100 << IntList{107, 114, 121};
         QTest::newRow("two weeks, later in the week") << QDate(2023, 5, 4) << 107 << IntList{114, 121};
         QTest::newRow("current week") << QDate(2023, 5, 7) << 121 << IntList{};
-        QTest::newRow("newest above today within the year") << QDate(2023, 5, 1) << 200 << IntList{};
+        QTest::newRow("clock set back a week") << QDate(2023, 5, 1) << 128 << IntList{};
         // Monday 21 December 2026 is day 355; Monday 11 January 2027 is day 11.
         QTest::newRow("turn of the year") << QDate(2027, 1, 13) << 355 << IntList{362, 4, 11};
         QTest::newRow("turn, Monday in the old year") << QDate(2027, 1, 1) << 355 << IntList{362};
         // Monday 25 December 2028 is day 360 of a leap year; 1 January 2029 is a Monday.
         QTest::newRow("turn after a leap year") << QDate(2029, 1, 8) << 360 << IntList{1, 8};
+        // Monday 7 April 2025 is day 97; Monday 9 February 2026 is day 40: 44 weeks, 40 of them in 2026.
+        QTest::newRow("long break across the turn") << QDate(2026, 2, 11) << 97 << WeeksFrom(104, 44, 365);
+        // Monday 3 January 2022 is day 3; Monday 2 January 2023 is day 2, one below it.
+        QTest::newRow("52 weeks across the turn") << QDate(2023, 1, 2) << 3 << WeeksFrom(10, 52, 365);
         QTest::newRow("garbage far below") << QDate(2023, 5, 3) << -2000000000 << IntList{121};
         QTest::newRow("garbage far above") << QDate(2023, 5, 3) << 2000000000 << IntList{121};
         QTest::newRow("lowest number") << QDate(2023, 5, 3) << INT_MIN << IntList{121};

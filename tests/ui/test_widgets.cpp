@@ -335,6 +335,9 @@ class WidgetsTest : public QObject
         QTest::newRow("tabs and no-break spaces stay")
             << QStringLiteral("\tx\u00a0y") << QStringLiteral("\tx\u00a0y") << 1;
         QTest::newRow("empty") << QString() << QString() << 1;
+        // Characters the document itself would take for line breaks or frame marks.
+        QTest::newRow("separators stay") << QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e\r\nf")
+                                         << QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e\r\nf") << 5;
     }
 
     void editorLineBreaks()
@@ -359,6 +362,26 @@ class WidgetsTest : public QObject
         QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(editor, QStringLiteral("drei"));
         QCOMPARE(GetWidgetText(1), QStringLiteral("eins\r\nzwei\r\ndrei"));
+    }
+
+    // Typing and deleting turn only what they touch into plain text; separators elsewhere stay.
+    void editorKeepsSeparatorsOutsideAnEdit()
+    {
+        QVERIFY(CreateEditor(1, 0, 0, 240, 110, 0));
+        SetWidgetText(1, QStringLiteral("a\u2029b\u2028c\uFDD0d\uFDD1e"));
+        auto* editor = Native<QPlainTextEdit>(1);
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("f"));
+        QCOMPARE(GetWidgetText(1), QStringLiteral("a\u2029b\u2028c\uFDD0d\uFDD1e\r\nf"));
+        editor->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(editor, QStringLiteral("0"));
+        QCOMPARE(GetWidgetText(1), QStringLiteral("0a\u2029b\u2028c\uFDD0d\uFDD1e\r\nf"));
+        // Delete the U+2029 after "0a" and type it back as a line break.
+        editor->moveCursor(QTextCursor::Right);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(GetWidgetText(1), QStringLiteral("0a\r\nb\u2028c\uFDD0d\uFDD1e\r\nf"));
     }
 
     void readOnlyEditorRefusesTyping()
