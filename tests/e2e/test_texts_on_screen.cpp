@@ -141,7 +141,7 @@ class TextsOnScreenTest : public QObject
             {ResetLink, u"Options", u"Reset2"},  {ResetLink, u"Options", u"Reset3"},
             {ResetLink, u"Options", u"Reset4"},  {UpdatesLink, u"Info", u"Updates2"},
             {UpdatesLink, u"Info", u"Updates3"}, {UpdatesLink, u"Info", u"Updates4"},
-            {UpdatesLink, u"Info", u"Updates5"},
+            {UpdatesLink, u"Info", u"Updates5"}, {UpdatesLink, u"Info", u"Updates6"},
         };
         for (const auto& text : later) {
             SetWidgetText(text.id, GetText(QStringView(text.group), QStringView(text.key)));

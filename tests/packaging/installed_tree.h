@@ -81,8 +81,9 @@ inline CommandResult InstallBuild(const QString& prefix, QProcessEnvironment env
                    {QStringLiteral("--install"), QStringLiteral(TREVAMO_BUILD_DIR), QStringLiteral("--prefix"), prefix},
                    environment);
     const QString program = prefix + QStringLiteral("/libexec/trevamo/trevamo");
-    if (result.exitCode == 0 && (!WriteBytes(program, "#!/bin/sh\npwd > \"$TREVAMO_TEST_STARTED_IN\"\n") ||
-                                 !QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner)))
+    if (result.exitCode == 0 &&
+        (!WriteBytes(program, "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > \"$TREVAMO_TEST_STARTED_IN\"\n") ||
+         !QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner)))
         result.exitCode = -1;
     return result;
 }
@@ -108,19 +109,25 @@ class UserHome
     }
 
     CommandResult start(const QString& launcher) const { return start(launcher, environment()); }
-    CommandResult start(const QString& launcher, const QProcessEnvironment& environment) const
+    CommandResult start(const QString& launcher, const QProcessEnvironment& environment,
+                        const QStringList& arguments = {}) const
     {
         QFile::remove(mark());
-        return RunCommand(launcher, {}, environment);
+        return RunCommand(launcher, arguments, environment);
     }
     // Where the stand-in program was last started, "" when it was not.
-    QString startedIn() const
-    {
-        return QFileInfo::exists(mark()) ? QString::fromUtf8(ReadBytes(mark()).trimmed()) : QString();
-    }
+    QString startedIn() const { return startLines().value(0); }
+    // The arguments the stand-in program was last started with.
+    QStringList startedWith() const { return startLines().mid(1); }
 
   private:
     QString mark() const { return root(QStringLiteral("started-in")); }
+    QStringList startLines() const
+    {
+        if (!QFileInfo::exists(mark()))
+            return {};
+        return QString::fromUtf8(ReadBytes(mark())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
     QTemporaryDir dir_;
 };

@@ -86,6 +86,44 @@ class TestLauncher : public QObject
         QVERIFY(user.startedIn().isEmpty());
     }
 
+    // `trevamo --export-csv FILE` from a script: no display needed, FILE named from where the command
+    // was given, the program run in the user's folder, which stays exactly as it was.
+    void exportRunsInTheDataFolderAndPreparesNothing_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("after a first start") << true;
+        QTest::newRow("before any start") << false;
+    }
+
+    void exportRunsInTheDataFolderAndPreparesNothing()
+    {
+        QFETCH(bool, started);
+        UserHome user;
+        if (started)
+            QCOMPARE(user.start(launcher()).exitCode, 0);
+        const FolderSnapshot before = Snapshot(user.home());
+        const QString reports = user.root(QStringLiteral("reports"));
+        QVERIFY(QDir().mkpath(reports));
+        QProcessEnvironment environment = user.environment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        const CommandResult result =
+            RunCommand(QStringLiteral("sh"),
+                       {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$2\" --export-csv year.csv"),
+                        QStringLiteral("sh"), reports, launcher()},
+                       environment);
+        QCOMPARE(Snapshot(user.home()), before);
+        if (!started) {
+            QCOMPARE(result.exitCode, 1);
+            QVERIFY2(result.output.contains("start Trevamo once first"), result.output.constData());
+            QVERIFY(user.startedIn().isEmpty());
+            return;
+        }
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(user.startedIn(), QDir(user.dataFolder()).canonicalPath());
+        QCOMPARE(user.startedWith(),
+                 (QStringList{QStringLiteral("--export-csv"), reports + QStringLiteral("/year.csv")}));
+    }
+
     void dataFolderFollowsXdgDataHome_data()
     {
         QTest::addColumn<QString>("dataHome");
