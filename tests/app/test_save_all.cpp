@@ -559,6 +559,9 @@ class TestSaveAll : public QObject
         QProcess strace;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The leak checker of sanitizer builds refuses to run under a tracer.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         strace.setProcessEnvironment(env);
         strace.setWorkingDirectory(work.path());
         strace.start(QStringLiteral("strace"),
