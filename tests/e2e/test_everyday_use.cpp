@@ -2,23 +2,13 @@
 // and changes no file that was not saved; a save survives a restart; the tutorial's first steps.
 #include "support/display.h"
 #include "support/test_support.h"
+#include "support/window_places.h"
 
 #include <QColor>
 #include <QFile>
 #include <QTest>
 
 namespace {
-
-// Window-relative centres of the widgets the tests use, from the window's layout.
-constexpr QPoint CalendarDeleteButtonAt{349, 29};
-constexpr QPoint ExerciseAddButtonAt{319, 249};
-constexpr QPoint ExerciseNameFieldAt{154, 279};
-constexpr QPoint NotesEditorAt{463, 118};
-constexpr QPoint DiaryEditorAt{668, 263};
-constexpr QPoint ProfileLinkAt{580, 48};
-constexpr QPoint ProfileNameFieldAt{613, 68};
-constexpr QPoint SaveButtonAt{777, 420};
-constexpr QPoint CalendarPanelCorner{12, 217}; // inside the panel, beside its children
 
 enum class Before
 {
@@ -29,13 +19,6 @@ enum class Before
     PointerFromLink,
     ContextMenu
 };
-
-// A working folder as a new user gets it: pictures, language files and the fresh data set.
-void StageNewUser(TestWorkdir& work)
-{
-    work.stageFreshData();
-    work.copyShippedLanguages();
-}
 
 QColor PixelAt(const TestDisplay& display, const QString& window, QPoint at)
 {
@@ -51,12 +34,6 @@ bool DismissMessage(const TestDisplay& display, const QString& title)
         return false;
     display.key(box, QStringLiteral("Return"));
     return WaitUntil([&] { return display.windowGone(box); });
-}
-
-// The program ended by itself with exit status 0, not by a signal.
-bool EndedCleanly(RunningProgram& program)
-{
-    return program.waitForExit() && !program.crashed() && program.exitCode() == 0;
 }
 
 } // namespace
@@ -83,7 +60,7 @@ class EverydayUseTest : public QObject
     {
         QFETCH(Before, before);
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         const auto files = SnapshotFiles(work.path());
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
@@ -92,62 +69,62 @@ class EverydayUseTest : public QObject
         case Before::Nothing:
             break;
         case Before::DismissedMessage: // no calendar row is selected: the program says so
-            display_.click(window, CalendarDeleteButtonAt.x(), CalendarDeleteButtonAt.y());
+            display_.click(window, places::CalendarDeleteButton.x(), places::CalendarDeleteButton.y());
             QVERIFY(DismissMessage(display_, QStringLiteral("Error")));
             break;
         case Before::PointerFromTextField:
-            display_.click(window, ExerciseNameFieldAt.x(), ExerciseNameFieldAt.y());
+            display_.click(window, places::ExerciseNameField.x(), places::ExerciseNameField.y());
             break;
         case Before::PointerFromEditor:
-            display_.click(window, DiaryEditorAt.x(), DiaryEditorAt.y());
+            display_.click(window, places::DiaryEditor.x(), places::DiaryEditor.y());
             break;
         case Before::PointerFromLink:
-            display_.moveTo(window, ProfileLinkAt.x(), ProfileLinkAt.y());
+            display_.moveTo(window, places::ProfileLink.x(), places::ProfileLink.y());
             break;
         case Before::ContextMenu:
-            display_.click(window, NotesEditorAt.x(), NotesEditorAt.y(), 3);
+            display_.click(window, places::NotesEditor.x(), places::NotesEditor.y(), 3);
             QVERIFY(WaitUntil([&] { return display_.visibleWindowCount(program.pid()) >= 2; }));
             display_.key(QString(), QStringLiteral("Escape"));
             QVERIFY(WaitUntil([&] { return display_.visibleWindowCount(program.pid()) == 1; }));
             break;
         }
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
         QCOMPARE(SnapshotFiles(work.path()), files);
     }
 
     void missingPictureEndsAfterItsMessage()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         QVERIFY(QFile::remove(work.path() + QStringLiteral("/media/check.png")));
         const auto files = SnapshotFiles(work.path());
         RunningProgram program(display_, work.path());
         QVERIFY(DismissMessage(display_, QStringLiteral("Error")));
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
         QCOMPARE(SnapshotFiles(work.path()), files);
     }
 
     void unwritableConfigurationEndsTheSave()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         const QString ini = work.path() + QStringLiteral("/ini.ini");
         QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray iniBytes = work.readFile(QStringLiteral("ini.ini"));
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
+        display_.click(window, places::SaveButton.x(), places::SaveButton.y());
         QVERIFY(DismissMessage(display_, QStringLiteral("Error")));
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
         QCOMPARE(work.readFile(QStringLiteral("ini.ini")), iniBytes);
     }
 
     void windowShowsIconAndColours()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
@@ -157,65 +134,67 @@ class EverydayUseTest : public QObject
         QVERIFY2(icon.contains(QStringLiteral("Icon (")), qPrintable(icon));
         QCOMPARE(display_.geometry(window).size(), QSize(810, 510));
         // The first paint may still be on its way when the window is mapped.
-        QVERIFY(WaitUntil([&] { return PixelAt(display_, window, CalendarPanelCorner) == QColor(165, 207, 239); }));
+        QVERIFY(
+            WaitUntil([&] { return PixelAt(display_, window, places::CalendarPanelCorner) == QColor(165, 207, 239); }));
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
     void savedNotesComeBackAfterARestart()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         {
             RunningProgram program(display_, work.path());
             const QString window = program.waitForMainWindow();
             QVERIFY(!window.isEmpty());
-            display_.click(window, NotesEditorAt.x(), NotesEditorAt.y());
+            display_.click(window, places::NotesEditor.x(), places::NotesEditor.y());
             display_.type(window, QStringLiteral("Knee felt fine"));
-            display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
+            display_.click(window, places::SaveButton.x(), places::SaveButton.y());
             QVERIFY(WaitUntil([&] {
                 return work.readFile(QStringLiteral("saved/notes.txt")) ==
                        Utf16Le(QStringLiteral("Knee felt fine\r\n"));
             }));
             display_.clickCloseBox(window);
-            QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+            QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
         }
         const auto saved = SnapshotFiles(work.path());
         // A save right after the restart writes the same notes back only if they were loaded.
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
+        display_.click(window, places::SaveButton.x(), places::SaveButton.y());
         QVERIFY(WaitUntil(
             [&] { return work.readFile(QStringLiteral("tmp.txt")) != saved.value(QStringLiteral("/tmp.txt")); }));
         QCOMPARE(work.readFile(QStringLiteral("saved/notes.txt")), saved.value(QStringLiteral("/saved/notes.txt")));
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
     void tutorialFirstSteps()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
         // Step 1: the user gives a name through the profile link.
-        display_.click(window, ProfileLinkAt.x(), ProfileLinkAt.y());
-        display_.click(window, ProfileNameFieldAt.x(), ProfileNameFieldAt.y());
+        display_.click(window, places::ProfileLink.x(), places::ProfileLink.y());
+        display_.click(window, places::ProfileNameField.x(), places::ProfileNameField.y());
         display_.key(window, QStringLiteral("ctrl+a"));
         display_.type(window, QStringLiteral("Alex"));
-        display_.click(window, ProfileLinkAt.x(), ProfileLinkAt.y());
+        display_.click(window, places::ProfileLink.x(), places::ProfileLink.y());
         // Step 2: adding an exercise makes the coach point at the calendar.
-        display_.click(window, ExerciseAddButtonAt.x(), ExerciseAddButtonAt.y());
-        QVERIFY(WaitUntil([&] { return PixelAt(display_, window, CalendarPanelCorner) == QColor(255, 118, 118); }));
-        display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
+        display_.click(window, places::ExerciseAddButton.x(), places::ExerciseAddButton.y());
+        QVERIFY(
+            WaitUntil([&] { return PixelAt(display_, window, places::CalendarPanelCorner) == QColor(255, 118, 118); }));
+        display_.click(window, places::SaveButton.x(), places::SaveButton.y());
         QVERIFY(WaitUntil([&] {
             return work.readFile(QStringLiteral("saved/profile.txt")).contains(Utf16Le(QStringLiteral("Alex")));
         }));
         QVERIFY(work.readFile(QStringLiteral("saved/exercises.txt")).contains(Utf16Le(QStringLiteral("|-1|0|"))));
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
   private:

@@ -2,17 +2,12 @@
 // closing with unsaved changes asks, Ctrl+S saves, and the save picture looks disabled while it is.
 #include "support/display.h"
 #include "support/test_support.h"
+#include "support/window_places.h"
 
 #include <QColor>
 #include <QTest>
 
 namespace {
-
-// Window-relative places from the window's layout.
-constexpr QPoint NotesEditorAt{463, 118};
-constexpr QPoint PlanLinkAt{395, 198};
-constexpr QRect SaveButtonArea{747, 390, 60, 60};
-constexpr QPoint SaveButtonAt{777, 420};
 
 enum class Answer
 {
@@ -21,22 +16,11 @@ enum class Answer
     Cancel
 };
 
-void StageNewUser(TestWorkdir& work)
-{
-    work.stageFreshData();
-    work.copyShippedLanguages();
-}
-
-bool EndedCleanly(RunningProgram& program)
-{
-    return program.waitForExit() && !program.crashed() && program.exitCode() == 0;
-}
-
 // Pixels of the save picture on the screen that are not grey.
 int ColouredPixels(const TestDisplay& display, const QString& window)
 {
     const QImage screen = display.grab();
-    const QRect area = SaveButtonArea.translated(display.geometry(window).topLeft());
+    const QRect area = places::SaveButtonArea.translated(display.geometry(window).topLeft());
     int coloured = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -58,7 +42,7 @@ class KeepingDataTest : public QObject
     void secondCopyOnlySaysSo()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         RunningProgram first(display_, work.path());
         const QString window = first.waitForMainWindow();
         QVERIFY(!window.isEmpty());
@@ -69,11 +53,11 @@ class KeepingDataTest : public QObject
         QVERIFY(!box.isEmpty());
         QCOMPARE(display_.visibleWindowCount(second.pid()), 1); // the message, no second window
         display_.key(box, QStringLiteral("Return"));
-        QVERIFY2(EndedCleanly(second), qPrintable(second.errorOutput()));
+        QVERIFY2(second.endedCleanly(), qPrintable(second.errorOutput()));
         QCOMPARE(SnapshotFiles(work.path()), files);
 
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(first), qPrintable(first.errorOutput()));
+        QVERIFY2(first.endedCleanly(), qPrintable(first.errorOutput()));
     }
 
     void closingWithChangesAsks_data()
@@ -88,12 +72,12 @@ class KeepingDataTest : public QObject
     {
         QFETCH(Answer, answer);
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         const auto files = SnapshotFiles(work.path());
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, NotesEditorAt.x(), NotesEditorAt.y());
+        display_.click(window, places::NotesEditor.x(), places::NotesEditor.y());
         display_.type(window, QStringLiteral("Knee felt fine"));
         display_.clickCloseBox(window);
         const QString box = display_.waitForWindow(QStringLiteral("^Unsaved changes$"));
@@ -101,13 +85,13 @@ class KeepingDataTest : public QObject
         switch (answer) {
         case Answer::Save: // the default button
             display_.key(box, QStringLiteral("Return"));
-            QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+            QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
             QCOMPARE(work.readFile(QStringLiteral("saved/notes.txt")), Utf16Le(QStringLiteral("Knee felt fine\r\n")));
             break;
         case Answer::DontSave:
             display_.key(box, QStringLiteral("Tab"));
             display_.key(box, QStringLiteral("space"));
-            QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+            QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
             QCOMPARE(SnapshotFiles(work.path()), files);
             break;
         case Answer::Cancel: {
@@ -121,7 +105,7 @@ class KeepingDataTest : public QObject
             const QString again = display_.waitForWindow(QStringLiteral("^Unsaved changes$"));
             QVERIFY(!again.isEmpty());
             display_.key(again, QStringLiteral("Return"));
-            QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+            QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
             QCOMPARE(work.readFile(QStringLiteral("saved/notes.txt")), Utf16Le(QStringLiteral("Knee felt fine\r\n")));
             break;
         }
@@ -133,20 +117,20 @@ class KeepingDataTest : public QObject
     void ctrlSSavesUnlessThePictureIsDisabled()
     {
         TestWorkdir work;
-        StageNewUser(work);
+        work.stageNewUser();
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
         QVERIFY(WaitUntil([&] { return ColouredPixels(display_, window) > 0; }));
 
-        display_.click(window, PlanLinkAt.x(), PlanLinkAt.y());
+        display_.click(window, places::PlanLink.x(), places::PlanLink.y());
         QVERIFY(WaitUntil([&] { return ColouredPixels(display_, window) == 0; }));
         display_.key(window, QStringLiteral("ctrl+s"));
-        display_.click(window, SaveButtonAt.x(), SaveButtonAt.y());
-        display_.click(window, PlanLinkAt.x(), PlanLinkAt.y());
+        display_.click(window, places::SaveButton.x(), places::SaveButton.y());
+        display_.click(window, places::PlanLink.x(), places::PlanLink.y());
         QVERIFY(WaitUntil([&] { return ColouredPixels(display_, window) > 0; }));
 
-        display_.click(window, NotesEditorAt.x(), NotesEditorAt.y());
+        display_.click(window, places::NotesEditor.x(), places::NotesEditor.y());
         display_.type(window, QStringLiteral("Knee felt fine"));
         display_.key(window, QStringLiteral("ctrl+s"));
         QVERIFY(WaitUntil([&] {
@@ -156,7 +140,7 @@ class KeepingDataTest : public QObject
         QVERIFY(
             WaitUntil([&] { return work.readFile(QStringLiteral("tmp.txt")).endsWith(QByteArray("\x01\0\0\0", 4)); }));
         display_.clickCloseBox(window); // saved: nothing to ask
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
   private:

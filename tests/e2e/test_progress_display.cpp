@@ -2,19 +2,13 @@
 // colours of the scheme, and its export goes through the real save dialogue.
 #include "support/display.h"
 #include "support/test_support.h"
+#include "support/window_places.h"
 
 #include <QColor>
 #include <QDir>
 #include <QTest>
 
 namespace {
-
-// Window-relative places from the window's layout.
-constexpr QPoint ProgressLinkAt{620, 20}; // TabBar at (380, 10), the link at (225, 3) in it
-constexpr QRect ProgressLinkText{605, 13, 60, 15};
-constexpr QRect InfoLinkText{545, 13, 30, 15};
-constexpr QPoint ChartInside{588, 73}; // inside the chart's top margin; the start page has its profile there
-constexpr QPoint ExportLinkAt{420, 312};
 
 // The darkest pixel of an area: the ink of a link's text on its bar.
 QColor Ink(const QImage& screen, const QRect& area)
@@ -75,21 +69,22 @@ class ProgressDisplayTest : public QObject
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
         QPoint origin;
-        const QColor startPage = screenOf(window, origin).pixelColor(origin + ChartInside);
+        const QColor startPage = screenOf(window, origin).pixelColor(origin + places::ChartInside);
 
-        display_.click(window, ProgressLinkAt.x(), ProgressLinkAt.y());
+        display_.click(window, places::ProgressLink.x(), places::ProgressLink.y());
         // The page lies where the start page was: its chart's background replaces the profile's.
-        QVERIFY(WaitUntil([&] { return screenOf(window, origin).pixelColor(origin + ChartInside) != startPage; }));
+        QVERIFY(
+            WaitUntil([&] { return screenOf(window, origin).pixelColor(origin + places::ChartInside) != startPage; }));
         display_.moveTo(window, 5, 505); // the pointer away from the links, which it would colour
         QVERIFY(WaitUntil([&] {
             const QImage screen = screenOf(window, origin);
-            const QColor progress = Ink(screen, ProgressLinkText.translated(origin));
-            const QColor info = Ink(screen, InfoLinkText.translated(origin));
+            const QColor progress = Ink(screen, places::ProgressLinkText.translated(origin));
+            const QColor info = Ink(screen, places::InfoLinkText.translated(origin));
             // With the scheme on the shown page's link is black and the others blue; with it off the
             // links keep their black.
             return IsBlack(progress) && (schemeOn ? IsBlue(info) : IsBlack(info));
         }));
-        const QColor chart = screenOf(window, origin).pixelColor(origin + ChartInside);
+        const QColor chart = screenOf(window, origin).pixelColor(origin + places::ChartInside);
         if (schemeOn)
             QCOMPARE(chart, QColor(253, 253, 253));
         display_.clickCloseBox(window);
@@ -106,8 +101,8 @@ class ProgressDisplayTest : public QObject
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, ProgressLinkAt.x(), ProgressLinkAt.y());
-        display_.click(window, ExportLinkAt.x(), ExportLinkAt.y());
+        display_.click(window, places::ProgressLink.x(), places::ProgressLink.y());
+        display_.click(window, places::ExportLink.x(), places::ExportLink.y());
         const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
         QVERIFY(!dialog.isEmpty());
         const QString target = work.path() + QStringLiteral("/exports-history.csv");

@@ -4,26 +4,17 @@
 #include "support/display.h"
 #include "support/loopback_server.h"
 #include "support/test_support.h"
+#include "support/window_places.h"
 
 #include <QTest>
 
 namespace {
 
-constexpr QPoint InfoLinkAt{575, 20};
-constexpr QPoint UpdatesLinkAt{620, 108};
-constexpr QRect UpdatesLinkArea{588, 98, 190, 20};
-
 const QByteArray Current = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nx|1";
-
-// The program ended by itself with exit status 0, not by a signal.
-bool EndedCleanly(RunningProgram& program)
-{
-    return program.waitForExit() && !program.crashed() && program.exitCode() == 0;
-}
 
 QImage LinkPicture(const TestDisplay& display, const QString& window)
 {
-    return display.grab().copy(UpdatesLinkArea.translated(display.geometry(window).topLeft()));
+    return display.grab().copy(places::UpdatesLinkArea.translated(display.geometry(window).topLeft()));
 }
 
 } // namespace
@@ -48,8 +39,8 @@ class VersionCheckTest : public QObject
                                QStringLiteral(TREVAMO_UPDATE_RUNNER));
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, InfoLinkAt.x(), InfoLinkAt.y());
-        display_.moveTo(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
+        display_.click(window, places::InfoLink.x(), places::InfoLink.y());
+        display_.moveTo(window, places::UpdatesLink.x(), places::UpdatesLink.y());
         QImage idle;
         QVERIFY(WaitUntil([&] {
             const QImage now = LinkPicture(display_, window);
@@ -58,14 +49,14 @@ class VersionCheckTest : public QObject
             return settled;
         }));
 
-        display_.click(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
+        display_.click(window, places::UpdatesLink.x(), places::UpdatesLink.y());
         QVERIFY(WaitUntil([&] { return first.hasRequest(); }));
         QImage checking;
         QVERIFY(WaitUntil([&] {
             checking = LinkPicture(display_, window);
             return checking != idle;
         }));
-        display_.click(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
+        display_.click(window, places::UpdatesLink.x(), places::UpdatesLink.y());
 
         QImage answer;
         QVERIFY(WaitUntil([&] {
@@ -77,11 +68,11 @@ class VersionCheckTest : public QObject
         QTest::qWait(500);
         QCOMPARE(LinkPicture(display_, window), answer);
         // A click now counts: the link goes back to its start.
-        display_.click(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
+        display_.click(window, places::UpdatesLink.x(), places::UpdatesLink.y());
         QVERIFY(WaitUntil([&] { return LinkPicture(display_, window) == idle; }));
 
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
     // The close box is the window manager's, not input to the window: it ends the program once the
@@ -97,11 +88,11 @@ class VersionCheckTest : public QObject
                                QStringLiteral(TREVAMO_UPDATE_RUNNER));
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        display_.click(window, InfoLinkAt.x(), InfoLinkAt.y());
-        display_.click(window, UpdatesLinkAt.x(), UpdatesLinkAt.y());
+        display_.click(window, places::InfoLink.x(), places::InfoLink.y());
+        display_.click(window, places::UpdatesLink.x(), places::UpdatesLink.y());
         QVERIFY(WaitUntil([&] { return first.hasRequest(); }));
         display_.clickCloseBox(window);
-        QVERIFY2(EndedCleanly(program), qPrintable(program.errorOutput()));
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
     }
 
   private:

@@ -266,6 +266,11 @@ int RunningProgram::exitCode() const
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
+bool RunningProgram::endedCleanly(int timeoutMs)
+{
+    return waitForExit(timeoutMs) && !crashed() && exitCode() == 0;
+}
+
 bool RunningProgram::crashed() const
 {
     return process_.exitStatus() == QProcess::CrashExit;

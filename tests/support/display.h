@@ -72,6 +72,8 @@ class RunningProgram
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const;
     bool crashed() const; // ended by a signal
+    // The program ended by itself within timeoutMs with exit status 0, not by a signal.
+    bool endedCleanly(int timeoutMs = 10000);
     QString errorOutput();
     qint64 pid() const;
 

@@ -79,6 +79,12 @@ void TestWorkdir::writeFile(const QString& relativePath, const QByteArray& bytes
     file.write(bytes);
 }
 
+void TestWorkdir::stageNewUser() const
+{
+    stageFreshData();
+    copyShippedLanguages();
+}
+
 QByteArray TestWorkdir::readFile(const QString& relativePath) const
 {
     QFile file(dir_.path() + QLatin1Char('/') + relativePath);

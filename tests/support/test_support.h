@@ -33,6 +33,7 @@ class TestWorkdir
     bool exists(const QString& relativePath) const;
     void copyShippedLanguages() const; // languages/*.txt of the source tree
     void stageFreshData() const;       // the data files and ini.ini a new user starts with
+    void stageNewUser() const;         // the fresh data set and the shipped language files
 
   private:
     QTemporaryDir dir_;
