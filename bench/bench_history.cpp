@@ -2,6 +2,7 @@
 // call. The load includes the statistics and the catch-up; the save includes the sync to disk and the
 // rename, so its baseline is the same bytes through the same kind of file in one call.
 #include "base/today.h"
+#include "generated_history.h"
 #include "storage/data_files.h"
 
 #include <QDir>
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int HistoryWeeks = 10000;
 
-// A working folder holding saved/history.txt with HistoryWeeks realistic weeks: training on four days
-// with two to four items each, a diary on some days; the newest week is the current one.
+// A working folder holding saved/history.txt with HistoryWeeks generated weeks; the newest week is the
+// current one.
 class HistoryFolder
 {
   public:
@@ -24,21 +25,9 @@ class HistoryFolder
         QDir(folder_.path()).mkpath(QStringLiteral("saved"));
         QDir::setCurrent(folder_.path());
         PinToday(QDate(2023, 3, 8));
-        const QString items[] = {QStringLiteral("Kniebeugen|4|12|langsam, tief"), QStringLiteral("Laufen|-1|8|Uferweg"),
-                                 QStringLiteral("Liegestütze|3|20|"), QStringLiteral("Klimmzüge|5|6|breiter Griff")};
-        for (int w = 0; w < HistoryWeeks; ++w) {
-            TrainingWeek week;
-            week.weekStart = 65 - 7 * (HistoryWeeks - 1 - w);
-            for (int day : {0, 2, 4, 5}) {
-                QString text;
-                for (int i = 0; i < 2 + (w + day) % 3; ++i)
-                    text += (i ? QStringLiteral("\\") : QString()) + items[(w + day + i) % 4];
-                week.days[size_t(day)].exercises = text;
-            }
-            if (w % 3 == 0)
-                week.days[2].diary = QStringLiteral("Gut geschlafen, Beine noch schwer.\r\nMorgen Ruhetag.");
-            state_.TrainingHistory.push_back(week);
-        }
+        state_.TrainingHistory = GeneratedWeeks(HistoryWeeks);
+        for (int w = 0; w < HistoryWeeks; ++w)
+            state_.TrainingHistory[size_t(w)].weekStart = 65 - 7 * (HistoryWeeks - 1 - w);
         state_.WeekCount = HistoryWeeks;
         SaveHistoryFile(state_, false);
         QFile file(HistoryFileName);

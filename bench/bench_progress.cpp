@@ -1,5 +1,6 @@
 // The progress page's work on long histories: the weekly series, the bars, painting the chart, and
 // the CSV export, for ten years (520 weeks, what a user opens the page with) and 10,000 weeks.
+#include "generated_history.h"
 #include "storage/history_csv.h"
 #include "training/progress.h"
 #include "ui/native.h"
@@ -12,25 +13,10 @@
 
 namespace {
 
-// Weeks as the history load leaves them: training on four days with two to four items each, a diary
-// on some days.
 AppState MakeHistory(int weeks)
 {
     AppState s;
-    const QString items[] = {QStringLiteral("Kniebeugen|4|12|langsam, tief"), QStringLiteral("Laufen|-1|8|Uferweg"),
-                             QStringLiteral("Liegestütze|3|20|"), QStringLiteral("Klimmzüge|5|6|breiter \"Griff\"")};
-    s.TrainingHistory.resize(size_t(weeks));
-    for (int w = 0; w < weeks; ++w) {
-        TrainingWeek& week = s.TrainingHistory[size_t(w)];
-        for (int day : {0, 2, 4, 5}) {
-            QString text;
-            for (int i = 0; i < 2 + (w + day) % 3; ++i)
-                text += (i ? QStringLiteral("\\") : QString()) + items[(w + day + i) % 4];
-            week.days[size_t(day)].exercises = text;
-        }
-        if (w % 3 == 0)
-            week.days[2].diary = QStringLiteral("Gut geschlafen, Beine noch schwer.\r\nMorgen Ruhetag.");
-    }
+    s.TrainingHistory = GeneratedWeeks(weeks);
     s.WeekCount = weeks;
     return s;
 }
