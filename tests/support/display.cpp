@@ -53,6 +53,19 @@ void Stop(std::unique_ptr<QProcess>& process)
 
 TestDisplay::TestDisplay()
 {
+    // A window manager that does not come up now and then on a busy machine gets a fresh server.
+    for (int attempt = 0; attempt < 3 && !ok(); ++attempt) {
+        Stop(windowManager_);
+        Stop(server_);
+        number_ = -1;
+        if (!startServer())
+            return;
+        startWindowManager();
+    }
+}
+
+bool TestDisplay::startServer()
+{
     // Xvfb picks a free display number itself and writes it once it accepts connections: tests
     // that run side by side cannot take the same number.
     server_ = std::make_unique<QProcess>();
@@ -63,7 +76,7 @@ TestDisplay::TestDisplay()
     if (!server_->waitForStarted(5000)) {
         qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
         server_.reset();
-        return;
+        return false;
     }
     QByteArray written;
     WaitUntil(
@@ -78,24 +91,31 @@ TestDisplay::TestDisplay()
     if (!isNumber || server_->state() != QProcess::Running) {
         qWarning("Xvfb did not come up");
         Stop(server_);
-        return;
+        return false;
     }
     number_ = number;
+    return true;
+}
+
+void TestDisplay::startWindowManager()
+{
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(environment());
-    windowManager_->setStandardOutputFile(QProcess::nullDevice());
-    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->setProcessChannelMode(QProcess::MergedChannels);
     windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     const bool managed = windowManager_->waitForStarted(5000) &&
                          WaitUntil(
                              [&] {
-                                 return tool(QStringLiteral("xprop"),
+                                 return windowManager_->state() != QProcess::Running ||
+                                        tool(QStringLiteral("xprop"),
                                              {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains(QStringLiteral("window id"));
+                                            .contains(QStringLiteral("window id"));
                              },
-                             30000);
+                             15000) &&
+                         windowManager_->state() == QProcess::Running;
     if (!managed) {
-        qWarning("the window manager did not come up on %s", qPrintable(name()));
+        qWarning("the window manager did not come up on %s: %s", qPrintable(name()),
+                 windowManager_->readAll().constData());
         Stop(windowManager_);
     }
 }

@@ -52,6 +52,8 @@ class TestDisplay
     void clickCloseBox(const QString& window) const;
 
   private:
+    bool startServer();
+    void startWindowManager();
     void activate(const QString& window) const;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
