@@ -14,6 +14,8 @@
 #include "training/progress_page.h"
 #include "update/update_check.h"
 
+#include <iterator>
+
 namespace {
 
 bool TutorialAt(const AppState& s, int step)
@@ -110,7 +112,7 @@ void ShowPage(AppState& s, WidgetId page)
         SetHidden(p, p == page ? 0 : 1);
     if (s.ColorSchemeOn != 1)
         return;
-    for (int i = 0; i < 5; ++i)
+    for (size_t i = 0; i < std::size(pages); ++i)
         SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
 }
 
