@@ -1,8 +1,6 @@
 #include "lang/built_in_texts.h"
 
-#include <array>
-
-static constexpr std::array<TextPair, 135> Pairs{{
+static constexpr TextPair Pairs[] = {
     {u"_GROUP_", u"Errors"},
     {u"Title", u"Fehler"},
     {u"ExerciseFile",
@@ -158,6 +156,6 @@ static constexpr std::array<TextPair, 135> Pairs{{
     {u"Name", u"Dein Name"},
     {u"Motto", u"Dein Motto"},
     {u"_END_", u""},
-}};
+};
 
 const std::span<const TextPair> BuiltInTexts = Pairs;
