@@ -1,5 +1,6 @@
 #include "app/history_export.h"
 
+#include "app/history_export_view.h"
 #include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
@@ -14,8 +15,7 @@ void ExportHistory(AppState& s)
 {
     const QString suggested = QDir::home().filePath(GetText(u"Progress", u"FileName") + u'-' +
                                                     Today().toString(Qt::ISODate) + QStringLiteral(".csv"));
-    const QString path =
-        AskSaveFileName(GetText(u"Progress", u"ExportTitle"), suggested, GetText(u"Progress", u"FileFilter"));
+    const QString path = AskExportFileName(suggested);
     if (path.isEmpty())
         return;
     switch (WriteCsvFile(path, HistoryCsv(s, Today()))) {

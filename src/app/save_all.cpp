@@ -1,25 +1,30 @@
 #include "app/save_all.h"
 
-#include "app/widget_ids.h"
+#include "app/editors_view.h"
+#include "app/save_view.h"
+#include "app/unsaved_changes.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
-#include "training/calendar.h"
 
 bool SaveAll(AppState& s)
 {
-    // The diary editor hands its text over when it loses the focus, and the save picture never takes
-    // it: a diary typed right before saving would be missing from the file.
-    StoreDiaryEditorText(s);
     bool saved = SaveHistoryFile(s, false);
     saved &= SaveExerciseFile(s);
     saved &= SavePlanFile(s);
-    SetPictureImage(SaveButton, s.SavingImage);
+    ShowSaving(s);
     saved &= SaveNotesFile(s);
     SaveConfig(s);
     saved &= SaveProfileFile(s);
     saved &= SaveCounterFile(s);
-    SetPictureImage(SaveButton, s.SavedImage);
-    Pause(500);
-    SetPictureImage(SaveButton, s.SaveImage);
+    ShowSaved(s);
     return saved;
+}
+
+bool SaveAndRemember(AppState& s)
+{
+    StoreEditorTexts(s);
+    if (!SaveAll(s))
+        return false;
+    RememberSavedData(s);
+    return true;
 }

@@ -1,4 +1,4 @@
-// Saving everything behind the save button, and erasing all data.
+// Saving everything behind the save button.
 #pragma once
 
 #include "app/app_state.h"
@@ -7,5 +7,6 @@
 // shows its saving pictures. Only an ini.ini that cannot be created ends the program, half-way.
 // False when a file could not be saved (each failure was reported).
 bool SaveAll(AppState& s);
-// One step per click on ResetLink; the third click erases the data in memory.
-void ResetAllData(AppState& s);
+// The save button: the editors hand over their text, everything is saved, and a complete save is
+// what closing compares the data with from then on.
+bool SaveAndRemember(AppState& s);

@@ -5,7 +5,6 @@
 
 // Takes the data as they are now as the saved state.
 void RememberSavedData(AppState& s);
-// Compares the data with the saved state: the history with the diary editor's text, the catalogue,
-// the plan, the notes editor's text, the profile (as its fields show it while it is edited) and the
-// options.
-bool HasUnsavedChanges(AppState& s);
+// Compares the data with the saved state: the history, the catalogue, the plan, the notes, the
+// profile (as it is being edited, while it is) and the options.
+bool HasUnsavedChanges(const AppState& s);

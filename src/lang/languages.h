@@ -4,10 +4,6 @@
 #include "app/app_state.h"
 
 void ListLanguages(AppState& s);
-void FillLanguageCombo(AppState& s);
-void FillDayList(AppState& s);
 QString TodayDayKey();
 // The German readme for exactly "Deutsch", the English one otherwise.
 QString ChooseReadme(const QString& language);
-// The window title: "Global"/"WinTitle", today's day name, " - ", the version.
-QString ComposeWindowTitle(const AppState& s);

@@ -1,7 +1,6 @@
 // The exercise, plan, notes, profile and counter files; the history has its own file.
 #include "storage/data_files.h"
 
-#include "app/widget_ids.h"
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "storage/text_file.h"
@@ -112,14 +111,14 @@ int LoadNotesFile(AppState& s)
     return 1;
 }
 
-bool SaveNotesFile(AppState&)
+bool SaveNotesFile(AppState& s)
 {
     TextFile file = CreateTextFile(NotesFileName);
     if (!file) {
         ShowError(u"SaveNotes", NotesFileName);
         return false;
     }
-    WriteTextLine(*file, GetWidgetText(NotesEditor));
+    WriteTextLine(*file, s.NotesText);
     return FinishDataFile(file, NotesFileName, u"SaveNotes");
 }
 

@@ -28,7 +28,7 @@ bool SaveHistoryFile(AppState& s, bool backup);
 int LoadPlanFile(AppState& s);
 bool SavePlanFile(AppState& s);
 int LoadNotesFile(AppState& s);
-// Writes the text of NotesEditor.
+// Writes NotesText.
 bool SaveNotesFile(AppState& s);
 int LoadProfileFile(AppState& s);
 bool SaveProfileFile(AppState& s);

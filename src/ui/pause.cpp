@@ -22,3 +22,10 @@ void Pause(int milliseconds)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
+
+void FlashPicture(WidgetId picture, const ImageHandle& flash, const ImageHandle& rest)
+{
+    SetPictureImage(picture, flash);
+    Pause(200);
+    SetPictureImage(picture, rest);
+}

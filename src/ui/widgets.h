@@ -3,15 +3,13 @@
 // Every operation on an id that no widget has does nothing and returns 0.
 #pragma once
 
+#include "base/image_handle.h"
+
 #include <QString>
 #include <functional>
-#include <memory>
 #include <vector>
 
-class QImage;
-
 using WidgetId = int;
-using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
 
 enum ColorKind : int
 {
@@ -82,8 +80,8 @@ struct ChartData
 {
     std::vector<double> values;
     std::vector<QString> labels; // one per bar
-    QString valueTitle; // along the value axis
-    QString timeTitle; // under the time axis
+    QString valueTitle;          // along the value axis
+    QString timeTitle;           // under the time axis
 };
 int CreateChart(WidgetId id, int x, int y, int width, int height);
 void SetChartData(WidgetId id, const ChartData& data);
@@ -103,6 +101,9 @@ void SetWidgetText(WidgetId id, const QString& text);
 QString GetWidgetText(WidgetId id);
 void SetState(WidgetId id, int value);
 void SetPictureImage(WidgetId id, const ImageHandle& image); // SetState of a Picture
+// Shows flash on the picture for 200 ms (the window is not repainted meanwhile), then rest again: the
+// short flash of a button picture after an add or a delete.
+void FlashPicture(WidgetId picture, const ImageHandle& flash, const ImageHandle& rest);
 int GetState(WidgetId id);
 void AddItem(WidgetId id, int position, const QString& text); // -1 appends; ColumnList columns split at LF
 void RemoveItem(WidgetId id, int index);

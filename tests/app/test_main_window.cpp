@@ -5,7 +5,7 @@
 #include "base/today.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
-#include "training/exercises.h"
+#include "training/exercises_view.h"
 #include "ui/native.h"
 
 #include <QAbstractItemView>

@@ -182,7 +182,8 @@ class TextsOnScreenTest : public QObject
         QFETCH(QString, languageFile);
         QFETCH(int, value);
         AppState s;
-        s.WeekCount = value;
+        // The week count is the history's length: a six-digit one stands for the largest.
+        s.TrainingHistory.assign(123456, TrainingWeek{});
         s.Stats = {value, value, value, value, value, value, value, 0, 0};
         QVERIFY(buildWindow(s, languageFile));
         const std::pair<WidgetId, WidgetId> pairs[] = {

@@ -60,7 +60,7 @@ class TestCalendar : public QObject
         QFETCH(QDate, today);
         PinToday(today);
         AppState s;
-        QTEST(CurrentDayIndex(s), "dayIndex");
+        QTEST(CurrentDayIndex(), "dayIndex");
         QTEST(CurrentWeekStart(), "weekStart");
     }
 
@@ -100,7 +100,7 @@ class TestCalendar : public QObject
         s.Stats.daysSinceTraining = 3;
         CatchUpWeeks(s);
         QCOMPARE(WeekStarts(s), IntList{newest} + appended);
-        QCOMPARE(s.WeekCount, int(s.TrainingHistory.size()));
+        QCOMPARE(WeekCount(s), int(s.TrainingHistory.size()));
         QCOMPARE(s.Stats.emptyDays, 5 + 7 * int(appended.size()));
         QCOMPARE(s.Stats.daysSinceTraining, 3 + 7 * int(appended.size()));
         for (const TrainingWeek& week : s.TrainingHistory)
@@ -129,7 +129,7 @@ class TestCalendar : public QObject
             if (day.dayOfWeek() == 1)
                 ++mondays;
             CatchUpWeeks(s);
-            QCOMPARE(s.WeekCount, 1 + mondays);
+            QCOMPARE(WeekCount(s), 1 + mondays);
             const QDate monday = day.addDays(1 - day.dayOfWeek());
             const int newest = s.TrainingHistory.back().weekStart;
             QVERIFY2(newest == monday.dayOfYear() || newest == CurrentWeekStart(),
@@ -143,7 +143,7 @@ class TestCalendar : public QObject
         AppState s;
         CatchUpWeeks(s);
         QCOMPARE(WeekStarts(s), IntList{-3});
-        QCOMPARE(s.WeekCount, 1);
+        QCOMPARE(WeekCount(s), 1);
         QCOMPARE(s.Stats.emptyDays, 0);
         QCOMPARE(s.Stats.daysSinceTraining, 0);
     }

@@ -1,0 +1,7 @@
+// The save dialogue of the history export.
+#pragma once
+
+#include <QString>
+
+// The file the user chose in the save dialogue, starting from suggested; "" when cancelled.
+QString AskExportFileName(const QString& suggested);
