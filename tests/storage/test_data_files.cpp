@@ -153,6 +153,16 @@ class TestDataFiles : public QObject
         QCOMPARE(work.readFile(ProfileFileName), Utf16Le(QStringLiteral("$0.2\r\nDein Name\r\nDein Motto\r\n")));
     }
 
+    // The notes are saved from the records, without any window.
+    void savesTheNotesOfTheRecords()
+    {
+        TestWorkdir work;
+        AppState s;
+        s.NotesText = QStringLiteral("Ziele\r\nzwei");
+        QVERIFY(SaveNotesFile(s));
+        QCOMPARE(work.readFile(NotesFileName), Utf16Le(QStringLiteral("Ziele\r\nzwei\r\n")));
+    }
+
     void loadersReadTheFixturesBack()
     {
         TestWorkdir work;
