@@ -1,7 +1,6 @@
 #include "lang/languages.h"
 
 #include "base/today.h"
-#include "lang/string_table.h"
 
 QString TodayDayKey()
 {
