@@ -49,7 +49,8 @@ class Importer
     void problem(const CsvRecord& record, ImportRowFault fault, int column, const QString& text);
     QString field(const CsvRecord& record, int column) const { return column >= 0 ? record.fields[column] : QString(); }
     std::optional<ImportNumber> number(const CsvRecord& record, int column, Rule rule);
-    std::optional<double> unitFactor(const CsvRecord& record, int column, double unsaid, bool weight);
+    std::optional<double> measure(const CsvRecord& record, int column, Rule rule, int unitColumn, double unsaid,
+                                  std::optional<double> (*factorOf)(QStringView));
     void ownRow(const CsvRecord& record, const QDate& date);
     void setRow(const CsvRecord& record, const QDate& date);
     static void addNote(DayBuild& day, const QString& note);
@@ -82,16 +83,23 @@ std::optional<ImportNumber> Importer::number(const CsvRecord& record, int column
     return n;
 }
 
-// The factor of the unit column, or `unsaid` where the format has none or the field is empty.
-std::optional<double> Importer::unitFactor(const CsvRecord& record, int column, double unsaid, bool weight)
+// A load or a distance in kilograms or kilometres: the number times the factor of its unit, which
+// the unit column names or, where the format has none or the field is empty, the format implies.
+std::optional<double> Importer::measure(const CsvRecord& record, int column, Rule rule, int unitColumn, double unsaid,
+                                        std::optional<double> (*factorOf)(QStringView))
 {
-    const QString unit = field(record, column);
+    const std::optional<ImportNumber> n = number(record, column, rule);
+    if (!n || n->value == 0)
+        return n ? std::optional<double>(0) : std::nullopt;
+    const QString unit = field(record, unitColumn);
     if (unit.trimmed().isEmpty())
-        return unsaid;
-    const std::optional<double> factor = weight ? KilogramsPerUnit(unit) : KilometresPerUnit(unit);
-    if (!factor)
-        problem(record, ImportRowFault::UnknownUnit, column, unit);
-    return factor;
+        return n->value * unsaid;
+    const std::optional<double> factor = factorOf(unit);
+    if (!factor) {
+        problem(record, ImportRowFault::UnknownUnit, unitColumn, unit);
+        return std::nullopt;
+    }
+    return n->value * *factor;
 }
 
 void Importer::row(const CsvRecord& record)
@@ -167,33 +175,22 @@ void Importer::setRow(const CsvRecord& record, const QDate& date)
         problem(record, ImportRowFault::NoExercise, l_.exercise, field(record, l_.exercise));
         return;
     }
-    ImportedSet set;
-    const std::optional<ImportNumber> weight = number(record, l_.weight, Rule::Decimal);
-    if (!weight)
+    // The first field at fault is listed; the row adds nothing.
+    const std::optional<double> kilograms =
+        measure(record, l_.weight, Rule::Decimal, l_.weightUnit, l_.kilogramsPerWeight, KilogramsPerUnit);
+    if (!kilograms)
         return;
-    if (weight->value != 0) {
-        const std::optional<double> factor = unitFactor(record, l_.weightUnit, l_.kilogramsPerWeight, true);
-        if (!factor)
-            return;
-        set.kilograms = weight->value * *factor;
-    }
     const std::optional<ImportNumber> reps = number(record, l_.reps, Rule::NotNegativeWhole);
     if (!reps)
         return;
-    set.reps = int64_t(reps->value);
-    const std::optional<ImportNumber> distance = number(record, l_.distance, Rule::NotNegative);
-    if (!distance)
+    const std::optional<double> kilometres =
+        measure(record, l_.distance, Rule::NotNegative, l_.distanceUnit, l_.kilometresPerDistance, KilometresPerUnit);
+    if (!kilometres)
         return;
-    if (distance->value != 0) {
-        const std::optional<double> factor = unitFactor(record, l_.distanceUnit, l_.kilometresPerDistance, false);
-        if (!factor)
-            return;
-        set.kilometres = distance->value * *factor;
-    }
     const std::optional<ImportNumber> seconds = number(record, l_.seconds, Rule::Seconds);
     if (!seconds)
         return;
-    set.seconds = int64_t(seconds->value);
+    const ImportedSet set{*kilograms, int64_t(reps->value), *kilometres, int64_t(seconds->value)};
 
     DayBuild& day = days_[date];
     auto at = day.groupOf.constFind(name);

@@ -5,7 +5,8 @@
 // holds it (name, count, amount, description, and the weight when the Weight column has one), and
 // the text of each diary row as that day's diary: exporting a history and reading the file back
 // gives the same items, in the same order, and the same diaries. The apps' exports hold one row
-// per set; the sets of one exercise on one date become one day item (SetGroup), loads in
+// per set; the sets of one exercise on one date become one day item (SetGroup) whatever the
+// workouts and set numbers (Hevy counts them from 0, Strong from 1) say, loads in
 // kilograms and distances in kilometres (pounds and miles converted), and their set notes
 // ("Squat: felt heavy") and workout notes become the diary of that date, each text once, in the
 // order of the file, joined by line breaks. Strong's rest-timer rows are skipped.

@@ -6,14 +6,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-static QStringView Trimmed(QStringView text)
-{
-    return text.trimmed();
-}
-
 std::optional<ImportNumber> ReadImportNumber(QStringView text)
 {
-    text = Trimmed(text);
+    text = text.trimmed();
     if (text.isEmpty())
         return ImportNumber{};
     static const QRegularExpression number(QStringLiteral("^[+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
@@ -25,7 +20,7 @@ std::optional<ImportNumber> ReadImportNumber(QStringView text)
         plain.remove(0, 1);
     bool ok = false;
     const double value = plain.toDouble(&ok);
-    if (!ok || !(std::fabs(value) <= MaxImportNumber))
+    if (!ok || std::fabs(value) > MaxImportNumber)
         return std::nullopt;
     return ImportNumber{true, value};
 }
@@ -46,7 +41,7 @@ static int MonthNumber(QStringView name)
 
 std::optional<QDate> ReadImportDate(QStringView text)
 {
-    text = Trimmed(text);
+    text = text.trimmed();
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[ T].*)?$"));
     static const QRegularExpression named(QStringLiteral("^([0-9]{1,2}) ([A-Za-z]{3,9})\\.? ([0-9]{4})(?:,? .*)?$"));
     QDate date;
@@ -64,14 +59,14 @@ std::optional<QDate> ReadImportDate(QStringView text)
 
 std::optional<ImportNumber> ReadImportSeconds(QStringView text)
 {
-    text = Trimmed(text);
+    text = text.trimmed();
     static const QRegularExpression clock(QStringLiteral("^([0-9]+):([0-5]?[0-9])(?::([0-5]?[0-9]))?(\\.[0-9]+)?$"));
     if (const QRegularExpressionMatch m = clock.match(text); m.hasMatch()) {
         const bool hours = m.hasCaptured(3);
         const double first = m.capturedView(1).toDouble();
         const double second = m.capturedView(2).toDouble();
         double seconds = hours ? first * 3600 + second * 60 + m.capturedView(3).toDouble() : first * 60 + second;
-        seconds += m.capturedView(4).isEmpty() ? 0 : (u'0' + m.capturedView(4).toString()).toDouble();
+        seconds += m.capturedView(4).toDouble(); // the fraction, "" giving 0
         if (seconds > MaxImportNumber)
             return std::nullopt;
         return ImportNumber{true, std::round(seconds)};
@@ -156,7 +151,7 @@ QString ItemFieldText(const QString& text)
     for (QChar& c : clean) {
         if (c == u'|' || c == u'\\')
             c = u'/';
-        else if (c == u'\r' || c == u'\n' || c == u'\t')
+        else if (c == u'\r' || c == u'\n')
             c = u' ';
     }
     return clean;

@@ -38,7 +38,7 @@ inline constexpr double KilometresPerMile = 1.609344;
 QString DecimalText(double value, int decimals);
 
 // A name or description fit for a stored item: "|" and the backslash (the item separators) become
-// "/", line breaks and tabs become blanks.
+// "/", line breaks become blanks.
 QString ItemFieldText(const QString& text);
 // A diary text with every line break (CR, LF or CR LF) as CR LF, as diaries are held in memory.
 QString DiaryLineBreaks(const QString& text);
