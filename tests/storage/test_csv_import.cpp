@@ -101,7 +101,7 @@ QString RandomText(QRandomGenerator& random, bool diary)
 {
     static const QStringList pieces = {
         u"Kniebeugen"_s, u"Rudern, sitzend"_s, u"\"Kabel\""_s, u"Süd"_s, u" leading"_s, u"trailing "_s, u"a;b"_s,
-        u"5,5"_s,        u"Übung"_s,           u"x"_s,         u"💪"_s,   u"--"_s};
+        u"5,5"_s,        u"Übung"_s,           u"x"_s,         u"💪"_s,   u"tab\there"_s};
     QString text;
     const int n = random.bounded(4);
     for (int i = 0; i < n; ++i) {
