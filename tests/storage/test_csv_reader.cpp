@@ -40,7 +40,14 @@ QStringList Records(const QByteArray& bytes, CsvStatus* status = nullptr, int* f
     return Records(buffer, status, failedLine, separator);
 }
 
-// A file of `rows` lines "2025-01-01,Squat,<n>", made as it is read and never whole in memory;
+// Row n of RowSource: rows of different lengths, so that chunk ends fall between a CR and its LF
+// and between two doubled quotes too.
+QByteArray SourceRow(int n)
+{
+    return "2025-01-01,\"Squat \"\"x\"\"\"," + QByteArray::number(n) + "\r\n";
+}
+
+// A file of `rows` SourceRow lines, made as it is read and never whole in memory;
 // with failAt the device reports an error once that many bytes were read.
 class RowSource : public QIODevice
 {
@@ -59,7 +66,7 @@ class RowSource : public QIODevice
             if (pending_.isEmpty()) {
                 if (next_ >= rows_)
                     break;
-                pending_ = "2025-01-01,Squat," + QByteArray::number(next_++) + "\n";
+                pending_ = SourceRow(next_++);
             }
             const qint64 n = std::min<qint64>(max - done, pending_.size());
             memcpy(data + done, pending_.constData(), size_t(n));
@@ -218,7 +225,8 @@ class TestCsvReader : public QObject
             ++count;
             QCOMPARE(record.line, count);
             QCOMPARE(record.fields.value(2), QString::number(count - 1));
-            consumed += 18 + record.fields[2].size();
+            QCOMPARE(record.fields.value(1), u"Squat \"x\""_s);
+            consumed += SourceRow(count - 1).size();
             mostAhead = std::max(mostAhead, source.pulled() - consumed);
         }
         QCOMPARE(reader.status(), CsvStatus::End);
