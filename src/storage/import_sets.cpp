@@ -51,7 +51,7 @@ void SetGroup::add(const ImportedSet& set)
     } else if (text != firstText_) {
         allAlike_ = false;
     }
-    if (listed_.size() <= MaxListedSets)
+    if (listed_.size() < MaxListedSets)
         listed_.append(text);
     if (set.kilograms != 0 && (!hasWeight_ || set.kilograms > heaviest_)) {
         heaviest_ = set.kilograms;
@@ -74,8 +74,8 @@ ImportedItem SetGroup::item() const
     item.name = name_;
     if (hasWeight_ && Rounded(heaviest_, WeightDecimals) != 0)
         item.weight = Rounded(heaviest_, WeightDecimals);
-    QString listed = listed_.mid(0, MaxListedSets).join(u", "_s);
-    if (listed_.size() > MaxListedSets)
+    QString listed = listed_.join(u", "_s);
+    if (sets_ > MaxListedSets)
         listed += u", …"_s;
     if (distance_) {
         item.count = -1;

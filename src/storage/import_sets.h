@@ -27,7 +27,6 @@ class SetGroup
     static constexpr int MaxListedSets = 30;
 
     explicit SetGroup(QString name) : name_(std::move(name)) {}
-    const QString& name() const { return name_; }
     void add(const ImportedSet& set);
 
     // count = the number of sets, amount = the most common repetitions (of equally common ones the
