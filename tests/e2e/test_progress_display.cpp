@@ -92,42 +92,9 @@ class ProgressDisplayTest : public QObject
         QCOMPARE(program.exitCode(), 0);
     }
 
-    void exportThroughTheSaveDialogue()
-    {
-        TestWorkdir work;
-        work.stageFreshData();
-        work.copyShippedLanguages();
-        const auto files = SnapshotFiles(work.path());
-        RunningProgram program(display_, work.path());
-        const QString window = program.waitForMainWindow();
-        QVERIFY(!window.isEmpty());
-        display_.click(window, places::ProgressLink.x(), places::ProgressLink.y());
-        display_.click(window, places::ExportLink.x(), places::ExportLink.y());
-        const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
-        QVERIFY(!dialog.isEmpty());
-        const QString target = work.path() + QStringLiteral("/exports-history.csv");
-        display_.key(dialog, QStringLiteral("ctrl+a"));
-        display_.type(dialog, target);
-        display_.key(dialog, QStringLiteral("Return"));
-        QVERIFY(WaitUntil([&] { return display_.windowGone(dialog); }));
-        const QString done = display_.waitForWindow(QStringLiteral("^Export history$"));
-        QVERIFY(!done.isEmpty());
-        QCOMPARE(work.readFile(QStringLiteral("exports-history.csv")),
-                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary\r\n"));
-        display_.key(done, QStringLiteral("Return"));
-        QVERIFY(WaitUntil([&] { return display_.windowGone(done); }));
-        display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
-        auto after = SnapshotFiles(work.path());
-        after.remove(QStringLiteral("/exports-history.csv"));
-        QCOMPARE(after, files); // the export changed no file of the program
-    }
-
     // The user first picks the program's history file, is told in the dialogue that it is not
     // overwritten, and types a name without extension: the export gets ".csv".
-    void exportNameIsCheckedInTheDialogue()
+    void exportThroughTheSaveDialogue()
     {
         TestWorkdir work;
         work.stageFreshData();
