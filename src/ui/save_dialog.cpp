@@ -27,7 +27,7 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix)
 class CheckedSaveDialog : public QFileDialog
 {
   public:
-    CheckedSaveDialog(const SaveFileRequest& request)
+    explicit CheckedSaveDialog(const SaveFileRequest& request)
         : QFileDialog(MainWindowWidget(), request.title, request.suggestedPath, request.filter), request_(request)
     {
         setAcceptMode(AcceptSave);
