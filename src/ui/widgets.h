@@ -83,8 +83,8 @@ struct ChartData
 {
     std::vector<double> values;
     std::vector<QString> labels; // one per bar
-    QString valueTitle;          // along the value axis
-    QString timeTitle;           // under the time axis
+    QString valueTitle; // along the value axis
+    QString timeTitle; // under the time axis
 };
 int CreateChart(WidgetId id, int x, int y, int width, int height);
 void SetChartData(WidgetId id, const ChartData& data);
