@@ -5,7 +5,7 @@ RUNDIR ?= run
 CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer
+FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer fuzz_csv_import
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
 .PHONY: all deps build run test test-asan fuzz format clean screenshots
