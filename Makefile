@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer fuzz_csv_import
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: all deps configure build run test test-asan fuzz bench format clean
+.PHONY: all deps configure build run test test-asan fuzz bench format clean screenshots
 
 all: build
 
@@ -56,6 +56,12 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVAMO_BENCH=ON -DTREVAMO_TESTS=OFF \
 	    $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
+
+# The README's pictures of the window, made by the program itself on a virtual screen with a
+# generated sample history; run it whenever the window changes. Not part of make test.
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trevamo
+	scripts/screenshots $(BUILD)/trevamo packaging/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "app/avatar.h"
 #include "app/calendar_handlers.h"
 #include "app/color_scheme.h"
 #include "app/editors_view.h"
@@ -11,6 +12,7 @@
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
+#include "lang/languages_view.h"
 #include "lang/string_table.h"
 #include "training/progress_view.h"
 #include "update/update_check_view.h"
@@ -86,6 +88,7 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case LanguageCombo:
         s.Language = GetWidgetText(LanguageCombo);
+        ShowLanguageNote(s);
         break;
     case ResetLink:
         if (click)
@@ -93,6 +96,10 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case ProfileLink:
         ToggleProfileEditing(s);
+        break;
+    case AvatarPicture:
+        if (click && s.ProfileEditing == 1)
+            ChooseAvatar(s);
         break;
     case UpdatesLink:
         CheckForUpdates(s);

@@ -3,5 +3,6 @@
 
 #include <QString>
 
-// The file the user chose in the save dialogue, starting from suggested; "" when cancelled.
+// The file the user chose in the save dialogue, starting from suggested, with ".csv" added and the
+// program's own files refused; "" when cancelled.
 QString AskExportFileName(const QString& suggested);

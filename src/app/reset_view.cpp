@@ -13,6 +13,7 @@ void ShowErasedData(AppState& s)
     SetPictureImage(ColorCheckBox, s.CheckOnImage);
     ApplyColorScheme(s);
     FillLanguageCombo(s);
+    ShowLanguageNote(s);
 
     ShowDay(s, s.SelectedWeek, s.SelectedDay);
     FillWeekCombo(s);

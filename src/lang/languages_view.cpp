@@ -17,6 +17,11 @@ void FillLanguageCombo(AppState& s)
     SetState(LanguageCombo, selected);
 }
 
+void ShowLanguageNote(const AppState& s)
+{
+    SetHidden(LanguageNoteLabel, s.Language == s.ShownLanguage ? 1 : 0);
+}
+
 void FillDayList(AppState& s)
 {
     ClearItems(DayList);

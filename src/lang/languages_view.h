@@ -4,5 +4,8 @@
 #include "app/app_state.h"
 
 void FillLanguageCombo(AppState& s);
+// Shows the note beside the language choice that a language other than the one on screen takes
+// effect at the next start; hides it while the choice is the language on screen.
+void ShowLanguageNote(const AppState& s);
 // The day names, today's marked with a leading "-", and the selected day chosen.
 void FillDayList(AppState& s);
