@@ -19,8 +19,10 @@ enum class CsvWriteResult
 {
     Written,
     ProgramFile,
-    Failed
+    FolderRefuses, // the folder takes no new file: the target is never written in place
+    Failed         // nothing was written; an existing target is as it was
 };
 // Writes bytes to path through a temporary sibling that replaces it only when complete. Refuses the
-// program's own files (the data files, their backups, ini.ini, tmp.txt, languages and pictures).
+// program's own files and folders (the data files, their backups, ini.ini, tmp.txt, the lock,
+// languages and pictures), recognised by device and inode whatever path leads to them.
 CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes);
