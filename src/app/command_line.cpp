@@ -44,28 +44,29 @@ constexpr Option Options[] = {
     {"--help", nullptr, "print this help and end", PrintHelp},
 };
 
-void PrintOptions(std::FILE* out)
+int PrintHelp(const QString&)
 {
     std::fputs("usage: trevamo [OPTION]\n"
                "Without an option the training diary opens in the current folder.\n\n",
-               out);
+               stdout);
     for (const Option& option : Options) {
         const QString head = QString::fromLatin1(option.name) +
                              (option.argument ? u' ' + QString::fromLatin1(option.argument) : QString());
-        std::fprintf(out, "  %-19s %s\n", qUtf8Printable(head), option.help);
+        std::printf("  %-19s %s\n", qUtf8Printable(head), option.help);
     }
-}
-
-int PrintHelp(const QString&)
-{
-    PrintOptions(stdout);
     return 0;
 }
 
-int Usage(const char* problem)
+// The problem and the short form of the usage; --help has the long one.
+int Usage(const QString& problem)
 {
-    std::fprintf(stderr, "trevamo: %s\n", problem);
-    PrintOptions(stderr);
+    QString forms;
+    for (const Option& option : Options) {
+        forms += (forms.isEmpty() ? QString() : QStringLiteral(" | ")) + QString::fromLatin1(option.name);
+        if (option.argument)
+            forms += u' ' + QString::fromLatin1(option.argument);
+    }
+    std::fprintf(stderr, "trevamo: %s\nusage: trevamo [%s]\n", qUtf8Printable(problem), qUtf8Printable(forms));
     return 2;
 }
 
@@ -80,11 +81,11 @@ int RunCommandLine(int argc, char** argv)
             continue;
         const int expected = option.argument ? 3 : 2;
         if (argc < expected || (option.argument && argv[2][0] == '\0'))
-            return Usage(qPrintable(QStringLiteral("%1 needs %2")
-                                        .arg(QString::fromLatin1(option.name), QString::fromLatin1(option.argument))));
+            return Usage(QStringLiteral("%1 needs %2")
+                             .arg(QString::fromLatin1(option.name), QString::fromLatin1(option.argument)));
         if (argc > expected)
-            return Usage(qPrintable(QStringLiteral("unexpected argument: %1").arg(QFile::decodeName(argv[expected]))));
+            return Usage(QStringLiteral("unexpected argument: %1").arg(QFile::decodeName(argv[expected])));
         return option.run(option.argument ? QFile::decodeName(argv[2]) : QString());
     }
-    return Usage(qPrintable(QStringLiteral("unknown option: %1").arg(QFile::decodeName(argv[1]))));
+    return Usage(QStringLiteral("unknown option: %1").arg(QFile::decodeName(argv[1])));
 }

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cstring>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -47,6 +49,15 @@ static bool ReadWhole(const QString& path, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+static QByteArray RandomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray text(6, 'a');
+    for (char& c : text)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return text;
+}
+
 ReplacingFile::~ReplacingFile()
 {
     abandon();
@@ -59,16 +70,20 @@ void ReplacingFile::abandon()
         return;
     ::close(handle_);
     handle_ = -1;
-    if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
-    else
+    if (inPlace_)
         RollBackJournal();
+    else if (!unnamed_)
+        ::unlink(QFile::encodeName(temporary_).constData());
+    inPlace_ = false;
 }
 
 bool ReplacingFile::open(const QString& path, InPlace inPlace)
 {
     abandon();
     failed_ = false;
+    unnamed_ = false;
+    inPlace_ = false;
+    temporary_.clear();
     written_ = 0;
     openFailure_ = OpenFailure::Other;
     if (path.isEmpty())
@@ -80,17 +95,24 @@ bool ReplacingFile::open(const QString& path, InPlace inPlace)
     const QByteArray native = QFile::encodeName(target_);
     if (!MayReplace(native))
         return false;
-    QByteArray pattern = QFile::encodeName(target_ + TemporaryMark) + "XXXXXX";
-    handle_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath());
+    // An unnamed file gets its name only when it is complete: a save cut off before leaves nothing.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        handle_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    unnamed_ = handle_ >= 0;
+    if (!unnamed_) {
+        QByteArray pattern = QFile::encodeName(target_ + TemporaryMark) + "XXXXXX";
+        handle_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (handle_ >= 0)
+            temporary_ = QFile::decodeName(pattern);
+    }
     if (handle_ >= 0) {
-        temporary_ = QFile::decodeName(pattern);
         ::fchmod(handle_, ModeFor(native));
         openFailure_ = OpenFailure::None;
         return true;
     }
     // Only a folder that refuses new files makes the in-place write the better way; any other
     // failure (a full disk, say) must not cost the old file.
-    const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath());
     if (!QFileInfo::exists(target_) || ::access(folder.constData(), W_OK) == 0)
         return false;
     openFailure_ = OpenFailure::FolderRefuses;
@@ -104,7 +126,7 @@ bool ReplacingFile::open(const QString& path, InPlace inPlace)
         EndJournal();
         return false;
     }
-    temporary_.clear();
+    inPlace_ = true;
     openFailure_ = OpenFailure::None;
     return true;
 }
@@ -139,20 +161,38 @@ bool ReplacingFile::commit()
         return false;
     }
     // In place the old bytes past the new end go only now, once every new byte is written.
-    const bool inPlace = temporary_.isEmpty();
-    bool ok = (!inPlace || ::ftruncate(handle_, written_) == 0) && ::fsync(handle_) == 0;
-    ok = ::close(handle_) == 0 && ok;
-    handle_ = -1;
-    if (inPlace) {
+    bool ok = (!inPlace_ || ::ftruncate(handle_, written_) == 0) && ::fsync(handle_) == 0;
+    if (inPlace_) {
+        ok = ::close(handle_) == 0 && ok;
+        handle_ = -1;
+        inPlace_ = false;
         if (ok)
             EndJournal();
         else
             RollBackJournal();
         return ok;
     }
+    // The unnamed file is linked under a temporary name of the program's own, then renamed over the
+    // target: a link cannot replace a name.
+    if (ok && unnamed_) {
+        QByteArray pattern = QFile::encodeName(target_ + TemporaryMark) + "XXXXXX";
+        ok = false;
+        const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(handle_);
+        for (int attempt = 0; attempt < 100 && !ok; ++attempt) {
+            std::memcpy(pattern.data() + pattern.size() - 6, RandomLetters().constData(), 6);
+            ok = ::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, pattern.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!ok && errno != EEXIST)
+                break;
+        }
+        if (ok)
+            temporary_ = QFile::decodeName(pattern);
+    }
+    ok = ::close(handle_) == 0 && ok;
+    handle_ = -1;
     const QByteArray temporary = QFile::encodeName(temporary_);
     if (!ok || ::rename(temporary.constData(), QFile::encodeName(target_).constData()) != 0) {
-        ::unlink(temporary.constData());
+        if (!temporary_.isEmpty())
+            ::unlink(temporary.constData());
         return false;
     }
     SyncFolder(QFileInfo(target_).absolutePath());

@@ -39,7 +39,9 @@ class ReplacingFile
   private:
     void abandon();
     QString target_;
-    QString temporary_; // "" when writing in place
+    QString temporary_; // the temporary name, once it has one
+    bool unnamed_ = false; // an unnamed file in the target's folder (O_TMPFILE), named at the commit
+    bool inPlace_ = false;
     int handle_ = -1;
     qint64 written_ = 0;
     bool failed_ = false;

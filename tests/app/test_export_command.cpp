@@ -105,9 +105,9 @@ class TestExportCommand : public QObject
         QTest::newRow("a folder") << true << QStringList{u"."_s} << 1 << u"trevamo: cannot write ."_s;
         QTest::newRow("the history itself") << true << QStringList{u"saved/history.txt"_s} << 1
                                             << u"trevamo: saved/history.txt is one of the program's own files"_s;
-        QTest::newRow("no file name") << true << QStringList{} << 2 << u"usage: trevamo --export-csv FILE"_s;
+        QTest::newRow("no file name") << true << QStringList{} << 2 << u"trevamo: --export-csv needs FILE\nusage: "_s;
         QTest::newRow("two file names") << true << QStringList{u"a.csv"_s, u"b.csv"_s} << 2
-                                        << u"usage: trevamo --export-csv FILE"_s;
+                                        << u"trevamo: unexpected argument: b.csv\nusage: "_s;
     }
 
     void errorsWriteNothing()
@@ -125,7 +125,7 @@ class TestExportCommand : public QObject
         const Run run = RunExport(work.path(), arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
-        QCOMPARE(run.errors.count(u'\n'), 1);
+        QCOMPARE(run.errors.count(u'\n'), exitCode == 2 ? 2 : 1); // a wrong call also shows the usage
         QCOMPARE(Snapshot(work.path()), before);
     }
 };

@@ -81,9 +81,10 @@ QMap<QString, QByteArray> ProgramFiles(const TestWorkdir& work)
     return files;
 }
 
-// Every file a save writes, in the order it writes them.
-const QStringList SaveOrder{HistoryFileName,           ExerciseFileName, PlanFileName,    NotesFileName,
-                            QStringLiteral("ini.ini"), ProfileFileName,  CounterFileName, FirstBackup};
+// Every file a save writes, in the order it writes them: a due backup before the counter that makes
+// it due.
+const QStringList SaveOrder{HistoryFileName,           ExerciseFileName, PlanFileName, NotesFileName,
+                            QStringLiteral("ini.ini"), ProfileFileName,  FirstBackup,  CounterFileName};
 
 // A file grown past this size kills the program that writes it.
 const rlim_t SizeLimit = 64 * 1024;
@@ -578,12 +579,13 @@ class TestSaveAll : public QObject
         trace.remove();
 
         // A name is put in place by a rename, or by a link straight to a final name (a new file);
-        // a link to a temporary name (six letters or digits after the target's) is renamed later.
+        // a link to a temporary name (the program's mark and six letters or digits after the target's)
+        // is renamed later.
         static const QRegularExpression placed(
             QStringLiteral("^\\d+ +(?:rename\\(\"[^\"]*\", \"([^\"]*)\"\\)|renameat2?\\(.*, \"([^\"]*)\"(?:, \\w+)?\\)|"
                            "linkat\\(.*, \"([^\"]*)\", AT_SYMLINK_FOLLOW\\)) = 0$"));
         static const QRegularExpression synced(QStringLiteral("^\\d+ +f(?:data)?sync\\(\\d+<([^>]*)>\\) = 0$"));
-        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        static const QRegularExpression temporary(QStringLiteral("\\.trevamo-save-[A-Za-z0-9]{6}$"));
         QStringList pending; // folders of names put in place and not yet synced
         QStringList placedNames;
         for (const QString& call : calls) {
@@ -628,7 +630,7 @@ class TestSaveAll : public QObject
         QVERIFY2(!run.crashed, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages, QStringList());
-        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNON"));
     }
 
     // A due backup that cannot be written is reported with its own path; everything else is saved.
@@ -655,7 +657,7 @@ class TestSaveAll : public QObject
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages,
                  QStringList{GetText(u"Errors", u"Title") + u'|' + ErrorText(u"SaveHistory", FirstBackup)});
-        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNON"));
     }
 
     // The program killed at any moment of a save, here at seeded random moments while it writes a
