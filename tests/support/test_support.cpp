@@ -149,31 +149,36 @@ QByteArray Utf16Le(const QString& text)
     return bytes;
 }
 
+void RunAsNobody(QProcess& process)
+{
+    if (::geteuid() != 0)
+        return;
+    // The user's own state and runtime folders are the user's.
+    for (const char* name : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = qEnvironmentVariable(name);
+        if (folder.isEmpty())
+            continue;
+        QStringList entries{folder};
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        for (const QString& entry : entries)
+            if (::lchown(QFile::encodeName(entry).constData(), 65534, 65534) != 0)
+                qWarning("cannot hand %s to nobody", qPrintable(entry));
+    }
+    process.setChildProcessModifier([] {
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(127);
+    });
+}
+
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments, bool unprivileged)
 {
     RunResult result;
     QProcess process;
-    if (unprivileged && ::geteuid() == 0) {
-        // The user's own state and runtime folders are the user's.
-        for (const char* name : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString folder = qEnvironmentVariable(name);
-            if (folder.isEmpty())
-                continue;
-            QStringList entries{folder};
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                entries.append(it.next());
-            for (const QString& entry : entries)
-                if (::lchown(QFile::encodeName(entry).constData(), 65534, 65534) != 0)
-                    qWarning("cannot hand %s to nobody", qPrintable(entry));
-        }
-        process.setChildProcessModifier([] {
-            const gid_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(127);
-        });
-    }
+    if (unprivileged)
+        RunAsNobody(process);
     process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -189,6 +194,10 @@ RunResult RunProgram(const QString& folder, const QDate& today, const QStringLis
     for (const QString& line : result.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("MESSAGE ")))
             result.messages.append(line.mid(8));
+        else if (line.startsWith(QStringLiteral("QUESTION ")))
+            result.questions.append(line.mid(9));
+        else if (line.startsWith(QStringLiteral("NOTES ")))
+            result.notes = line.mid(6);
         else if (line == QStringLiteral("WINDOW"))
             result.windowOpened = true;
     }

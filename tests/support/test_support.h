@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -66,10 +67,15 @@ struct RunResult
 {
     int exitCode = -1;
     bool crashed = false;
-    QStringList messages; // "title|text" per message box
+    QStringList messages;  // "title|text" per message box
+    QStringList questions; // "title|text" per question box
+    QString notes;         // what the notes editor showed at the end, when the runner got there
     bool windowOpened = false;
     QString output;
 };
+// A test run by root runs process as the user nobody, for whom file permissions count; the state and
+// runtime folders of the test become nobody's.
+void RunAsNobody(QProcess& process);
 // Runs the start-up runner in folder with a pinned date (and extra arguments such as "save").
 // unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},
