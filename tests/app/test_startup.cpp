@@ -1,6 +1,7 @@
 // Start-up and shut-down as a user meets them: a fresh folder, a missing picture, closing the window.
 #include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/save_journal.h"
 #include "base/today.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
@@ -182,6 +183,45 @@ class StartupTest : public QObject
             QVERIFY2(!work.exists(name), qPrintable(name));
         for (const QString& name : others)
             QVERIFY2(work.readFile(name) == "x", qPrintable(name));
+    }
+
+    // A save cut off while it wrote a file in place left the old bytes in the journal: the next start
+    // puts them back and says so. A journal that was not complete was never followed by a write.
+    void journalOfACutOffSavePutsTheFileBack_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("complete journal") << true;
+        QTest::newRow("journal cut off itself") << false;
+    }
+
+    void journalOfACutOffSavePutsTheFileBack()
+    {
+        QFETCH(bool, complete);
+        TestWorkdir work;
+        work.stageFreshData();
+        const QByteArray old = work.readFile(HistoryFileName) + Utf16Le(QStringLiteral("#65\r\n"));
+        QVERIFY(BeginJournal(work.path() + u'/' + HistoryFileName, old));
+        if (!complete)
+            QVERIFY(QFile::rename(work.workingStatePath() + QStringLiteral("/journal"),
+                                  work.workingStatePath() + QStringLiteral("/journal.part")));
+        const QByteArray torn = Utf16Le(QStringLiteral("$0.2\r\n#6"));
+        work.writeFile(HistoryFileName, torn);
+
+        PinToday(QDate(2026, 12, 7));
+        AppState s;
+        QVERIFY(StartWindow(s));
+        StopWindow();
+        PinToday(QDate());
+
+        QCOMPARE(work.readFile(HistoryFileName), complete ? old : torn);
+        QCOMPARE(QDir(work.workingStatePath()).entryList(QDir::Files), QStringList{QStringLiteral("folder")});
+        QStringList expected;
+        if (complete)
+            expected.append(FillPlaceholders(GetText(u"Errors", u"JournalRestored"), HistoryFileName, {}));
+        QStringList shown;
+        for (const RecordedMessage& m : work.messages())
+            shown.append(m.text);
+        QCOMPARE(shown, expected);
     }
 
     void firstDisplayOnASunday()
