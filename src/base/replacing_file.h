@@ -39,7 +39,7 @@ class ReplacingFile
   private:
     void abandon();
     QString target_;
-    QString temporary_; // the temporary name, once it has one
+    QString temporary_;    // the temporary name, once it has one
     bool unnamed_ = false; // an unnamed file in the target's folder (O_TMPFILE), named at the commit
     bool inPlace_ = false;
     int handle_ = -1;

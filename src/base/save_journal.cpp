@@ -63,7 +63,7 @@ bool BeginJournal(const QString& target, const QByteArray& oldBytes)
 
 void EndJournal()
 {
-    const QString folder = WorkingStateFolder();
+    const QString folder = WorkingStateFolder(false);
     if (folder.isEmpty())
         return;
     QFile::remove(JournalPath(folder));
@@ -74,7 +74,7 @@ QString RollBackJournal(bool* failed)
 {
     if (failed)
         *failed = false;
-    const QString folder = WorkingStateFolder();
+    const QString folder = WorkingStateFolder(false);
     if (folder.isEmpty())
         return QString();
     QFile::remove(JournalPath(folder) + QStringLiteral(".part")); // never complete: its file was not touched

@@ -40,11 +40,13 @@ void SyncFolder(const QString& path)
     ::close(handle);
 }
 
-QString WorkingStateFolder()
+QString WorkingStateFolder(bool create)
 {
     const QString working = QDir::current().canonicalPath();
     const QByteArray hash = QCryptographicHash::hash(working.toUtf8(), QCryptographicHash::Sha256).toHex();
     const QString folder = StateHome() + u'/' + QString::fromLatin1(hash.left(16));
+    if (!create)
+        return folder;
     if (!MakePrivateFolder(folder))
         return QString();
     QFile name(folder + QStringLiteral("/folder"));

@@ -85,7 +85,7 @@ bool WriteRecoveryCopy(const SavedData& data, const AppState& s)
 
 bool FindRecoveryCopy(QDateTime* writtenAt)
 {
-    const QString state = WorkingStateFolder();
+    const QString state = WorkingStateFolder(false);
     if (state.isEmpty())
         return false;
     const QString copy = CopyFolder(state);
@@ -108,7 +108,7 @@ bool FindRecoveryCopy(QDateTime* writtenAt)
 
 bool ReadRecoveryCopy(AppState& s)
 {
-    const QString state = WorkingStateFolder();
+    const QString state = WorkingStateFolder(false);
     if (state.isEmpty() || !Complete(CopyFolder(state)))
         return false;
     const auto in = [&](const QString& name) { return CopyFolder(state) + u'/' + name; };
@@ -139,7 +139,7 @@ bool ReadRecoveryCopy(AppState& s)
 
 void RemoveRecoveryCopy()
 {
-    const QString state = WorkingStateFolder();
+    const QString state = WorkingStateFolder(false);
     if (state.isEmpty())
         return;
     QDir(NewFolder(state)).removeRecursively();
