@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "app/avatar.h"
 #include "app/color_scheme.h"
 #include "app/history_export.h"
 #include "app/recovery.h"
@@ -8,6 +9,7 @@
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
+#include "lang/languages.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -172,6 +174,7 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case LanguageCombo:
         s.Language = GetWidgetText(LanguageCombo);
+        ShowLanguageNote(s);
         break;
     case ResetLink:
         if (click)
@@ -179,6 +182,10 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case ProfileLink:
         ToggleProfileEditing(s);
+        break;
+    case AvatarPicture:
+        if (click && s.ProfileEditing == 1)
+            ChooseAvatar(s);
         break;
     case UpdatesLink:
         CheckForUpdates(s);

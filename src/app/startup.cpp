@@ -139,6 +139,7 @@ bool StartUpSteps(AppState& s)
         return false;
     CleanUpCutOffSaves();
     LoadConfig(s);
+    s.ShownLanguage = s.Language;
     s.ReadmeText = ChooseReadme(s.Language);
     LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
     LoadDataFiles(s);

@@ -115,6 +115,8 @@ std::vector<Identity> ProgramEntries()
     return entries;
 }
 
+} // namespace
+
 // The target itself, or the folder it would be created in, is one of the program's.
 bool IsProgramFile(const QString& path)
 {
@@ -124,8 +126,6 @@ bool IsProgramFile(const QString& path)
     };
     return isProgram(IdentityOf(path)) || isProgram(IdentityOf(QFileInfo(path).absolutePath()));
 }
-
-} // namespace
 
 CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes)
 {
