@@ -80,9 +80,10 @@ void ReportRunningCopy(AppState& s)
 }
 
 // Takes the working folder; false when this copy must end (another one runs, or the user chose not
-// to open a folder that another computer may still use).
-bool TakeWorkingFolder(AppState& s)
+// to open a folder that another computer may still use). locked tells whether this copy holds a lock.
+bool TakeWorkingFolder(AppState& s, bool& locked)
 {
+    locked = true;
     LockOwner owner;
     switch (LockWorkingFolder(&owner)) {
     case FolderLock::HeldByOther:
@@ -97,7 +98,9 @@ bool TakeWorkingFolder(AppState& s)
         TakeForeignLock();
         break;
     case FolderLock::Taken:
+        break;
     case FolderLock::Unavailable:
+        locked = false;
         break;
     }
     return true;
@@ -135,9 +138,11 @@ bool StartUpSteps(AppState& s)
     s.SelectedDay = s.TodayIndex;
     SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
     LoadStringTable(QString());
-    if (!TakeWorkingFolder(s))
+    bool locked = false;
+    if (!TakeWorkingFolder(s, locked))
         return false;
-    CleanUpCutOffSaves();
+    if (locked)
+        CleanUpCutOffSaves();
     LoadConfig(s);
     s.ShownLanguage = s.Language;
     s.ReadmeText = ChooseReadme(s.Language);
