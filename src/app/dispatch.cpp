@@ -7,6 +7,7 @@
 #include "app/exercise_handlers.h"
 #include "app/history_export.h"
 #include "app/profile.h"
+#include "app/recovery.h"
 #include "app/reset.h"
 #include "app/save_all.h"
 #include "app/startup.h"
@@ -27,6 +28,7 @@ void OnCloseRequested(AppState& s)
 {
     StoreEditorTexts(s);
     if (!HasUnsavedChanges(s)) {
+        DropRecoveryCopy(s); // changes undone by hand leave nothing to recover
         s.QuitRequested = 1;
         return;
     }
@@ -34,6 +36,7 @@ void OnCloseRequested(AppState& s)
         ShowQuestionBox(GetText(u"Global", u"UnsavedTitle"), GetText(u"Global", u"Unsaved"),
                         GetText(u"Global", u"Save"), GetText(u"Global", u"DontSave"), GetText(u"Global", u"Cancel"));
     if (answer == AnswerDiscard) {
+        DropRecoveryCopy(s);
         s.QuitRequested = 1;
     } else if (answer == AnswerAccept) {
         // The profile being edited is saved as the fields show it.
@@ -65,6 +68,8 @@ void DispatchEvent(AppState& s, int eventKind)
 {
     if (eventKind == CloseEvent)
         OnCloseRequested(s);
+    if (eventKind == TimerEvent)
+        RefreshRecoveryCopy(s);
     if (eventKind != WidgetEvent)
         return;
     const bool click = EventType() == LeftClick;
@@ -178,6 +183,7 @@ void DispatchEvent(AppState& s, int eventKind)
 
 void RunEventLoop(AppState& s)
 {
+    StartEventTimer(RecoveryRefreshMilliseconds);
     for (;;) {
         DispatchEvent(s, WaitEvent());
         if (s.QuitRequested == 1)

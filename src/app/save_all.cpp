@@ -1,13 +1,28 @@
 #include "app/save_all.h"
 
 #include "app/editors_view.h"
+#include "app/recovery.h"
 #include "app/save_view.h"
 #include "app/unsaved_changes.h"
+#include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
+#include "storage/erase_backup.h"
+
+#include <QFileInfo>
 
 bool SaveAll(AppState& s)
 {
+    if (!s.EraseBackupFolder.isEmpty()) {
+        // Without this copy the save would make the erase final: nothing is written then.
+        if (QFileInfo::exists(s.EraseBackupFolder))
+            s.EraseBackupFolder = EraseBackupFolderName(QDateTime::currentDateTime());
+        if (!CopyDataFilesTo(s.EraseBackupFolder)) {
+            ShowError(u"EraseBackup", s.EraseBackupFolder);
+            return false;
+        }
+        s.EraseBackupFolder.clear();
+    }
     bool saved = SaveHistoryFile(s, false);
     saved &= SaveExerciseFile(s);
     saved &= SavePlanFile(s);
@@ -26,5 +41,6 @@ bool SaveAndRemember(AppState& s)
     if (!SaveAll(s))
         return false;
     RememberSavedData(s);
+    DropRecoveryCopy(s);
     return true;
 }

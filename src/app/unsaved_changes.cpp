@@ -1,7 +1,6 @@
 #include "app/unsaved_changes.h"
 
-// The data as a save would write them now.
-static SavedData CurrentData(const AppState& s)
+SavedData CurrentData(const AppState& s)
 {
     SavedData data;
     data.history = s.TrainingHistory;
