@@ -110,6 +110,14 @@ void ClearItems(WidgetId id);
 void SetItemText(WidgetId id, int index, const QString& text);
 void AddColumn(WidgetId id, int position, const QString& title, int width);
 void SetColor(WidgetId id, int colorKind, int color);
+// The platform's own colours (as SetColor takes them), for the look of the window without the
+// program's colour scheme.
+enum PlatformColorRole : int
+{
+    PlatformText = 0, // text on the dialog face
+    PlatformLink = 1  // a link's text
+};
+int PlatformColor(int role);
 void SetDisabled(WidgetId id, int disabled);
 void SetHidden(WidgetId id, int hidden);
 void SetToolTip(WidgetId id, const QString& text);

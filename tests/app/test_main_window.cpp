@@ -264,7 +264,7 @@ class MainWindowTest : public QObject
             {ReviewList1, -1, field, -1},
             {ResetLink, blue, panel, -1},
             {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},
+            {UpdatesLink, blue, panel, -1},
             {StatsTitleLink, black, bar, -1},
             {CoachPanel, -1, panel, -1},
             {StatsTitleBar, -1, bar, -1},
@@ -290,7 +290,8 @@ class MainWindowTest : public QObject
         }
     }
 
-    void schemeTogglePaintsLinksAsOnTheStartPage()
+    // Turning the scheme off and on again marks the link of the page on view, not the start page's.
+    void schemeToggleMarksThePageOnView()
     {
         click(ReviewLink);
         QVERIFY(GetWidgetInfo(StartPage).hidden);
@@ -303,20 +304,21 @@ class MainWindowTest : public QObject
         QCOMPARE(PictureImage(ColorCheckBox), s.CheckOffImage);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 1);
-        QCOMPARE(GetWidgetInfo(StartLink).frontColor, 0);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
         QVERIFY(!GetWidgetInfo(OptionsPage).hidden);
     }
 
-    void tabSwitchWithSchemeOffKeepsLinkColours()
+    // The scheme's colours stay until the next start, and the links go on marking the page on view.
+    void tabSwitchWithSchemeOffMarksThePageOnView()
     {
         click(OptionsLink);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 0);
         click(InfoLink);
         QVERIFY(!GetWidgetInfo(InfoPage).hidden);
-        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, AppState::LinkBlue);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
     }
 
     void rightClicksDoNothing()
