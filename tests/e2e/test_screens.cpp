@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +53,37 @@ int LargestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// A new user's program on a display of its own with this screen size and scale.
+struct NewUserOnScreen
+{
+    TestDisplay display;
+    TestWorkdir work;
+    std::unique_ptr<RunningProgram> program;
+    QString window; // "" when it did not appear
+
+    NewUserOnScreen(const QSize& screen, qreal scale) : display(screen, scale)
+    {
+        work.stageNewUser();
+        if (!display.ok())
+            return;
+        program = std::make_unique<RunningProgram>(display, work.path());
+        window = program->waitForMainWindow();
+    }
+
+    // Closes the window with the close box: the program ends by itself with status 0.
+    bool closesCleanly()
+    {
+        display.clickCloseBox(window);
+        return program->endedCleanly();
+    }
+};
+
+#define VERIFY_SHOWN(on)                                                                                               \
+    do {                                                                                                               \
+        QVERIFY2((on).display.ok(), "Xvfb and openbox must be installed (scripts/install-deps)");                      \
+        QVERIFY(!(on).window.isEmpty());                                                                               \
+    } while (false)
+
 } // namespace
 
 class ScreensTest : public QObject
@@ -70,13 +102,10 @@ class ScreensTest : public QObject
     {
         QFETCH(QSize, screen);
         QFETCH(qreal, scale);
-        TestDisplay display(screen, scale);
-        QVERIFY2(display.ok(), "Xvfb and openbox must be installed (scripts/install-deps)");
-        TestWorkdir work;
-        work.stageNewUser();
-        RunningProgram program(display, work.path());
-        const QString window = program.waitForMainWindow();
-        QVERIFY(!window.isEmpty());
+        NewUserOnScreen on(screen, scale);
+        VERIFY_SHOWN(on);
+        const TestDisplay& display = on.display;
+        const QString& window = on.window;
         const QRect whole(QPoint(0, 0), screen);
         QVERIFY2(WaitUntil([&] { return whole.contains(display.frameGeometry(window)); }),
                  qPrintable(u"the window with its frame lies at %1,%2 %3 x %4"_s.arg(display.frameGeometry(window).x())
@@ -96,24 +125,20 @@ class ScreensTest : public QObject
             button = SaveButtonOnScreen(display.grab(), inner);
             return button.width() > 40 * scale && button.height() > 30 * scale;
         }));
-        const QByteArray counter = work.readFile(u"tmp.txt"_s);
+        const QByteArray counter = on.work.readFile(u"tmp.txt"_s);
         display.click(window, button.center().x() - inner.x(), button.center().y() - inner.y());
-        QVERIFY(WaitUntil([&] { return work.readFile(u"tmp.txt"_s) != counter; }));
-        display.clickCloseBox(window);
-        QVERIFY(program.endedCleanly());
+        QVERIFY(WaitUntil([&] { return on.work.readFile(u"tmp.txt"_s) != counter; }));
+        QVERIFY(on.closesCleanly());
     }
 
     // The window manager places the window as always, the whole of it, and may neither resize nor
     // maximise it.
     void largeScreenShowsTheWholeFixedWindow()
     {
-        TestDisplay display;
-        QVERIFY2(display.ok(), "Xvfb and openbox must be installed (scripts/install-deps)");
-        TestWorkdir work;
-        work.stageNewUser();
-        RunningProgram program(display, work.path());
-        const QString window = program.waitForMainWindow();
-        QVERIFY(!window.isEmpty());
+        NewUserOnScreen on(QSize(1280, 800), 1);
+        VERIFY_SHOWN(on);
+        const TestDisplay& display = on.display;
+        const QString& window = on.window;
         const QRect inner = display.geometry(window);
         QCOMPARE(inner.size(), QSize(810, 510));
         // Placed where a window of that size was always placed: centred as the window manager frames it.
@@ -130,21 +155,15 @@ class ScreensTest : public QObject
         for (const QString& refused :
              {u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s, u"_NET_WM_ACTION_MAXIMIZE_VERT"_s, u"_NET_WM_ACTION_RESIZE"_s})
             QVERIFY2(!actions.contains(refused), qPrintable(actions));
-        display.clickCloseBox(window);
-        QVERIFY(program.endedCleanly());
+        QVERIFY(on.closesCleanly());
     }
 
     // At scale 2 the save button on the screen is its twice-size drawing over the window's colour.
     void picturesAtScaleTwoAreTheLargerDrawings()
     {
-        TestDisplay display(QSize(1920, 1200), 2);
-        QVERIFY2(display.ok(), "Xvfb and openbox must be installed (scripts/install-deps)");
-        TestWorkdir work;
-        work.stageNewUser();
-        RunningProgram program(display, work.path());
-        const QString window = program.waitForMainWindow();
-        QVERIFY(!window.isEmpty());
-        const QRect inner = display.geometry(window);
+        NewUserOnScreen on(QSize(1920, 1200), 2);
+        VERIFY_SHOWN(on);
+        const QRect inner = on.display.geometry(on.window);
         QCOMPARE(inner.size(), QSize(1620, 1020));
         QImage expected(120, 120, QImage::Format_RGB32);
         expected.fill(QColor(233, 233, 233)); // the colour scheme's window colour
@@ -157,13 +176,11 @@ class ScreensTest : public QObject
         const QRect area(places::SaveButtonArea.topLeft() * 2 + inner.topLeft(), QSize(120, 120));
         int difference = INT_MAX;
         QVERIFY2(WaitUntil([&] {
-                     const QImage shot = display.grab();
-                     difference = LargestDifference(shot.copy(area), expected);
+                     difference = LargestDifference(on.display.grab().copy(area), expected);
                      return difference <= 3;
                  }),
                  qPrintable(u"differs by %1"_s.arg(difference)));
-        display.clickCloseBox(window);
-        QVERIFY(program.endedCleanly());
+        QVERIFY(on.closesCleanly());
     }
 };
 
