@@ -45,7 +45,8 @@ class RowTips : public QObject
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != view_->viewport() || event->type() != QEvent::ToolTip)
+        // The type first: while the view is being destroyed its viewport still sends other events.
+        if (event->type() != QEvent::ToolTip || watched != view_->viewport())
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = view_->indexAt(help->pos());
