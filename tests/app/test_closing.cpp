@@ -1,10 +1,10 @@
 // Closing the window with unsaved changes asks first; Ctrl+S saves as the save picture does, and the
 // picture looks disabled while it is.
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
-#include "base/today.h"
 #include "ui/native.h"
 
 #include <QFile>
@@ -223,7 +223,8 @@ class ClosingTest : public QObject
         QCOMPARE(asked.size(), 2);
         QCOMPARE(s.QuitRequested, 1);
         QCOMPARE(files(), before);
-        QVERIFY(work->messages().isEmpty());
+        // Only the erase says something: where its next save would keep the files.
+        QCOMPARE(work->messages().size(), change == EraseAll ? 1 : 0);
     }
 
     void saveAnswerSavesAndEnds_data()
