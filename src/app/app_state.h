@@ -41,6 +41,9 @@ struct AppState
     QString ShownLanguage;
     QString Version = QStringLiteral("0.2Beta");
     int ColorSchemeOn = 1;
+    // 1 once the colour scheme's colours are painted: switching the scheme off repaints nothing, so
+    // they stay until the next start.
+    int SchemeColorsShown = 0;
     int BackupEvery = 85;
     static constexpr int MinBackupEvery = 0; // what the options page's spin field offers
     static constexpr int MaxBackupEvery = 200;
@@ -80,6 +83,7 @@ struct AppState
     // The texts of ProfileNameField and ProfileMottoField while the profile is edited.
     QString EditedProfileName;
     QString EditedProfileMotto;
+    int ShownPage = -1; // the WidgetId of the page on view, set by the first display and every tab switch
     int DetailsDisabled = 0;
     int ResetStage = 0;
     // After "Erase all data": the folder below saved/backups/ that the next save first copies the data

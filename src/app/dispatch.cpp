@@ -18,7 +18,6 @@
 #include "training/progress_view.h"
 #include "update/update_check_view.h"
 
-#include <iterator>
 
 namespace {
 
@@ -51,17 +50,13 @@ void OnCloseRequested(AppState& s)
 
 void ShowPage(AppState& s, WidgetId page)
 {
-    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage};
-    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink};
     // The chart shows the history as it is now, edits since the start included.
     if (page == ProgressPage)
         ShowProgress(s);
-    for (WidgetId p : pages)
+    for (WidgetId p : {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(p, p == page ? 0 : 1);
-    if (s.ColorSchemeOn != 1)
-        return;
-    for (size_t i = 0; i < std::size(pages); ++i)
-        SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
+    s.ShownPage = page;
+    PaintLinks(s);
 }
 
 void DispatchEvent(AppState& s, int eventKind)

@@ -1,6 +1,7 @@
 #include "ui/link.h"
 
 #include "ui/colors.h"
+#include "ui/label.h"
 #include "ui/layer_state.h"
 
 #include <QMouseEvent>
@@ -53,7 +54,9 @@ int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& 
     QWidget* parent = CreationParent(id);
     if (!parent)
         return 0;
-    RegisterWidget(id, new LinkWidget(parent, id, ToQColor(hoverColor)), LinkKind, x, y, width, height);
+    auto* link = new LinkWidget(parent, id, ToQColor(hoverColor));
+    link->setAlignment(Qt::AlignLeft | LineAlignment(link, height));
+    RegisterWidget(id, link, LinkKind, x, y, width, height);
     SetWidgetText(id, text);
     return 1;
 }
