@@ -71,11 +71,30 @@ void OnCloseRequested(AppState& s)
     }
 }
 
+// The save button is off while the plan or the profile is edited; its tooltip says why, also to
+// Ctrl+S pressed meanwhile.
+void ExplainSaveButton(const AppState& s)
+{
+    QString why;
+    if (s.ProfileEditing == 1)
+        why = GetText(u"Access", u"SaveOffProfile");
+    else if (s.PlanEditMode == 1)
+        why = GetText(u"Access", u"SaveOffPlan");
+    SetToolTip(SaveButton, why);
+}
+
 void OnPlanLink(AppState& s)
 {
     if (TutorialAt(s, 4))
         TutorialEvent(s, QStringLiteral("PlanActivated"));
     TogglePlanEditMode(s);
+    ExplainSaveButton(s);
+}
+
+// A link that ends a mode reports the Escape key too, which ends the mode but never starts it.
+bool EndsOrToggles(int editing)
+{
+    return EventType() != EscapeKey || editing == 1;
 }
 
 void OnWeekChosen(AppState& s)
@@ -127,6 +146,7 @@ void ToggleProfileEditing(AppState& s)
     for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
         SetDisabled(id, e);
     SetPictureImage(SaveButton, s.SaveImage);
+    ExplainSaveButton(s);
     if (e == 1) {
         SetWidgetText(ProfileLink, GetText(u"Start", u"Profile2"));
         if (s.ColorSchemeOn == 1)
@@ -171,7 +191,8 @@ void DispatchEvent(AppState& s, int eventKind)
             ResetAllData(s);
         break;
     case ProfileLink:
-        ToggleProfileEditing(s);
+        if (EndsOrToggles(s.ProfileEditing))
+            ToggleProfileEditing(s);
         break;
     case UpdatesLink:
         CheckForUpdates(s);
@@ -189,7 +210,8 @@ void DispatchEvent(AppState& s, int eventKind)
             DeleteSelectedExercise(s);
         break;
     case PlanLink:
-        OnPlanLink(s);
+        if (EndsOrToggles(s.PlanEditMode))
+            OnPlanLink(s);
         break;
     case CalendarAddButton:
         if (click)

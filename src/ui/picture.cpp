@@ -1,11 +1,11 @@
 #include "ui/picture.h"
 
+#include "ui/focus_mark.h"
 #include "ui/layer_state.h"
 
-#include <QKeySequence>
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 PictureWidget::PictureWidget(QWidget* parent, WidgetId id, const ImageHandle& image)
     : QWidget(parent), id_(id), image_(image), shown_(image ? *image : QImage())
@@ -46,6 +46,11 @@ void PictureWidget::setImage(const ImageHandle& image)
     }
     // At once, not at the next event loop turn: the program pauses right after a button flash.
     repaint();
+    // A check box shows its state by its image.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureWidget::changeEvent(QEvent* event)
@@ -62,11 +67,13 @@ void PictureWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (isEnabled()) {
         painter.drawImage(0, 0, shown_);
-        return;
+    } else {
+        if (greyed_.isNull())
+            greyed_ = Greyed(shown_);
+        painter.drawImage(0, 0, greyed_);
     }
-    if (greyed_.isNull())
-        greyed_ = Greyed(shown_);
-    painter.drawImage(0, 0, greyed_);
+    if (hasFocus())
+        DrawFocusMark(painter, this, rect());
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -84,6 +91,14 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
         QueueEvent(WidgetEvent, id_, LeftDoubleClick);
     else if (event->button() == Qt::RightButton)
         QueueEvent(WidgetEvent, id_, RightDoubleClick);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPressKey(event))
+        QueueEvent(WidgetEvent, id_, LeftClick);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image)
@@ -105,16 +120,13 @@ void SetPictureLimit(WidgetId id, int width, int height)
         static_cast<PictureWidget*>(entry->widget.data())->setLimit(QSize(width, height));
 }
 
-void SetClickShortcut(WidgetId id, const QString& keys)
+void MakePictureButton(WidgetId id, const QString& name, const ImageHandle& checkedImage)
 {
     RegisteredWidget* entry = FindWidget(id);
     if (!entry || entry->kind != PictureKind)
         return;
-    QWidget* picture = entry->widget.data();
-    auto* shortcut = new QShortcut(QKeySequence(keys), picture);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, picture, [picture, id] {
-        if (picture->isEnabled() && picture->isVisible())
-            QueueEvent(WidgetEvent, id, LeftClick);
-    });
+    entry->purpose = checkedImage ? Purpose::CheckBox : Purpose::Button;
+    entry->checkedImage = checkedImage;
+    entry->widget->setFocusPolicy(Qt::TabFocus);
+    entry->widget->setAccessibleName(name);
 }

@@ -3,6 +3,7 @@
 #include "ui/label.h"
 #include "ui/layer_state.h"
 #include "ui/link.h"
+#include "ui/page_tabs.h"
 #include "ui/panel_input_guard.h"
 #include "ui/text_field.h"
 
@@ -99,6 +100,7 @@ void SetHidden(WidgetId id, int hidden)
         return;
     entry->hidden = hidden != 0;
     entry->widget->setVisible(!entry->hidden);
+    PageVisibilityChanged(id);
 }
 
 void SetToolTip(WidgetId id, const QString& text)

@@ -1,0 +1,25 @@
+#include "ui/focus_mark.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+bool IsPressKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    return !event->isAutoRepeat() && modifiers == Qt::NoModifier &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+void DrawFocusMark(QPainter& painter, const QWidget* widget, const QRect& area)
+{
+    constexpr int Width = 2;
+    const QRect frame = area.intersected(widget->rect());
+    painter.save();
+    painter.setPen(QPen(widget->palette().color(QPalette::Active, QPalette::Highlight), Width));
+    painter.setBrush(Qt::NoBrush);
+    // The pen is centred on the outline: half a pen inwards keeps the whole width inside frame.
+    painter.drawRect(QRectF(frame).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+    painter.restore();
+}

@@ -1,0 +1,14 @@
+// Links and picture buttons work by keyboard too: they act on Space and Enter as on a left click and
+// show a mark while they hold the keyboard focus.
+#pragma once
+
+#include <QRect>
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+// Space, Enter or Return without a modifier, pressed now (not the key's repetition while held).
+bool IsPressKey(const QKeyEvent* event);
+// A frame around area (kept inside widget) in the platform's highlight colour.
+void DrawFocusMark(QPainter& painter, const QWidget* widget, const QRect& area);
