@@ -83,6 +83,7 @@ void NameWidgetsForScreenReaders(const AppState& s)
         {UpdateLinkField, Named(u"UpdateLink")},
         {ProgressMeasureCombo, Named(u"Measure")},
         {ProgressExerciseCombo, Named(u"Exercise")},
+        {ProgressChart, Named(u"Chart")},
     };
     for (const auto& [id, name] : names)
         SetAccessibleName(id, name);

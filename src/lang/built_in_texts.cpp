@@ -181,6 +181,7 @@ static constexpr TextPair Pairs[] = {
     {u"ProfileMotto", u"Motto im Profil"},
     {u"UpdateLink", u"Link zum Herunterladen"},
     {u"Measure", u"Messgröße"},
+    {u"Chart", u"Fortschrittsdiagramm"},
     {u"SaveOffProfile", u"Erst das Profil fertig bearbeiten (Esc), dann speichern."},
     {u"SaveOffPlan", u"Erst den Trainingsplan fertig bearbeiten (Esc), dann speichern."},
     {u"_END_", u""},

@@ -158,15 +158,15 @@ class ChartAccessible : public LayerAccessible
   public:
     explicit ChartAccessible(QWidget* widget) : LayerAccessible(widget, QAccessible::Chart) {}
 
-    // Named by what its bars measure, under the time axis's title.
+    // Described by the titles of its axes: what the bars measure, over what time.
     QString text(QAccessible::Text t) const override
     {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return LayerAccessible::text(t);
         const ChartData& data = static_cast<const ChartWidget*>(widget())->data();
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return data.valueTitle;
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return data.timeTitle;
-        return LayerAccessible::text(t);
+        QStringList titles{data.valueTitle, data.timeTitle};
+        titles.removeAll(QString());
+        return titles.join(u", ");
     }
 };
 

@@ -1,10 +1,10 @@
 // Closing the window with unsaved changes asks first; Ctrl+S saves as the save picture does, and the
 // picture looks disabled while it is.
 #include "app/widget_ids.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
-#include "base/today.h"
 #include "ui/native.h"
 
 #include <QFile>
@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -288,22 +289,28 @@ class ClosingTest : public QObject
         QCOMPARE(s.QuitRequested, 1);
     }
 
-    // Ctrl+S does nothing while the save picture takes no clicks.
+    // Ctrl+S saves nothing while the save picture takes no clicks, and says why beside it.
     void ctrlSWhileEditingSavesNothing_data()
     {
         QTest::addColumn<WidgetId>("mode");
-        QTest::newRow("plan") << WidgetId(PlanLink);
-        QTest::newRow("profile") << WidgetId(ProfileLink);
+        QTest::addColumn<QString>("why");
+        QTest::newRow("plan") << WidgetId(PlanLink) << QStringLiteral("SaveOffPlan");
+        QTest::newRow("profile") << WidgetId(ProfileLink) << QStringLiteral("SaveOffProfile");
     }
 
     void ctrlSWhileEditingSavesNothing()
     {
         QFETCH(WidgetId, mode);
+        QFETCH(QString, why);
         make(TypeNotes);
         click(mode);
         pressCtrlS();
         QCOMPARE(files(), before);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), GetText(u"Access", why));
+        QToolTip::hideText();
         click(mode);
+        QCOMPARE(NativeWidget(SaveButton)->toolTip(), QString());
         pressCtrlS();
         QVERIFY(work->readFile(NotesFileName).contains(Utf16Le(QStringLiteral("Ziel"))));
     }
