@@ -216,7 +216,8 @@ void TestDisplay::key(const QString& window, const QString& keys) const
 {
     if (!window.isEmpty())
         activate(window);
-    tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys.split(u' ', Qt::SkipEmptyParts));
 }
 
 int TestDisplay::visibleWindowCount(qint64 pid) const
@@ -250,12 +251,13 @@ void TestDisplay::clickCloseBox(const QString& window) const
 }
 
 RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments,
-                               const QString& program)
+                               const QString& program, const QProcessEnvironment& extra)
     : display_(display)
 {
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(extra);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());

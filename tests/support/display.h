@@ -42,8 +42,8 @@ class TestDisplay
     // Input, with window-relative pixels of the inner area.
     void moveTo(const QString& window, int x, int y) const;
     void click(const QString& window, int x, int y, int button = 1) const;
-    // Activates window, then presses keys (xdotool names: "Return", "ctrl+s"); with no window the keys
-    // go to whatever holds the keyboard, such as an open menu.
+    // Activates window, then presses keys (xdotool names, one after another: "Return", "ctrl+s Tab"); with no window
+    // the keys go to whatever holds the keyboard, such as an open menu.
     void key(const QString& window, const QString& keys) const;
     // The visible windows of a process (main window, message boxes, menus).
     int visibleWindowCount(qint64 pid) const;
@@ -61,12 +61,14 @@ class TestDisplay
 };
 
 // The real program in a working folder on a display; killed when the object goes if still running.
-// program may name a runner that starts the program in another setting (UpdateRunner).
+// program may name a runner that starts the program in another setting (UpdateRunner); extra adds
+// to the environment (an accessibility bus).
 class RunningProgram
 {
   public:
     RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments = {},
-                   const QString& program = QStringLiteral(TREVAMO_BINARY));
+                   const QString& program = QStringLiteral(TREVAMO_BINARY),
+                   const QProcessEnvironment& extra = QProcessEnvironment());
     ~RunningProgram();
     // The main window ("Trevamo - ..."), or "" when it did not appear.
     QString waitForMainWindow(int timeoutMs = 15000);
