@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QWidget>
 
+// Shift is let through as a button lets it: a Shift still held from Shift+Tab must not swallow the press.
 bool IsPressKey(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event->key();
     return !event->isAutoRepeat() && modifiers == Qt::NoModifier &&
            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);

@@ -8,7 +8,7 @@ class QKeyEvent;
 class QPainter;
 class QWidget;
 
-// Space, Enter or Return without a modifier, pressed now (not the key's repetition while held).
+// Space, Enter or Return, alone or with Shift, pressed now (not the key's repetition while held).
 bool IsPressKey(const QKeyEvent* event);
 // A frame around area (kept inside widget) in the platform's highlight colour.
 void DrawFocusMark(QPainter& painter, const QWidget* widget, const QRect& area);

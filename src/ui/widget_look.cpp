@@ -7,6 +7,8 @@
 #include "ui/panel_input_guard.h"
 #include "ui/text_field.h"
 
+#include <QToolTip>
+
 namespace {
 
 // The palette role that BackColor paints for each kind; NoRole where the kind keeps the platform's.
@@ -108,6 +110,9 @@ void SetToolTip(WidgetId id, const QString& text)
     RegisteredWidget* entry = FindWidget(id);
     if (!entry)
         return;
+    // A tooltip on the screen that the program takes back (the reason a key did nothing) goes too.
+    if (text != entry->toolTip && QToolTip::isVisible() && QToolTip::text() == entry->toolTip)
+        QToolTip::hideText();
     entry->toolTip = text;
     if (entry->kind == LabelKind || entry->kind == LinkKind)
         ShowLabelText(*entry);

@@ -250,6 +250,20 @@ void TestDisplay::clickCloseBox(const QString& window) const
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+int ColouredPixels(const TestDisplay& display, const QString& window, const QRect& area)
+{
+    const QImage screen = display.grab();
+    const QRect onScreen = area.translated(display.geometry(window).topLeft());
+    int coloured = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    }
+    return coloured;
+}
+
 RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments,
                                const QString& program, const QProcessEnvironment& extra)
     : display_(display)

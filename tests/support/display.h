@@ -60,6 +60,10 @@ class TestDisplay
     int number_ = -1;
 };
 
+// Pixels of area (window-relative, in the inner area) that are not grey: a picture greyed while it
+// takes no input has none.
+int ColouredPixels(const TestDisplay& display, const QString& window, const QRect& area);
+
 // The real program in a working folder on a display; killed when the object goes if still running.
 // program may name a runner that starts the program in another setting (UpdateRunner); extra adds
 // to the environment (an accessibility bus).

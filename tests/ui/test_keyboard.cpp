@@ -154,7 +154,10 @@ class KeyboardTest : public QObject
             QTest::newRow(kind + "Return") << id << int(Qt::Key_Return) << 0 << false << true;
             QTest::newRow(kind + "keypad Enter")
                 << id << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true;
+            QTest::newRow(kind + "Shift+Return")
+                << id << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << true;
             QTest::newRow(kind + "held Space") << id << int(Qt::Key_Space) << 0 << true << false;
+            QTest::newRow(kind + "Alt+Space") << id << int(Qt::Key_Space) << int(Qt::AltModifier) << false << false;
             QTest::newRow(kind + "Ctrl+Return")
                 << id << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << false;
             QTest::newRow(kind + "a letter") << id << int(Qt::Key_A) << 0 << false << false;
