@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+class QImage;
 class QKeyEvent;
 class QPainter;
 class QWidget;
@@ -12,3 +13,5 @@ class QWidget;
 bool IsPressKey(const QKeyEvent* event);
 // A frame around area (kept inside widget) in the platform's highlight colour.
 void DrawFocusMark(QPainter& painter, const QWidget* widget, const QRect& area);
+// The part of image that is not fully transparent, in the image's own (device-independent) pixels.
+QRect VisiblePart(const QImage& image);

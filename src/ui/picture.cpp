@@ -72,8 +72,9 @@ void PictureWidget::paintEvent(QPaintEvent*)
             greyed_ = Greyed(shown_);
         painter.drawImage(0, 0, greyed_);
     }
+    // Around what is drawn: a check box picture is wider than its box.
     if (hasFocus())
-        DrawFocusMark(painter, this, rect());
+        DrawFocusMark(painter, this, VisiblePart(shown_).adjusted(-2, -2, 2, 2));
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)

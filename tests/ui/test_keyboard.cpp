@@ -215,6 +215,24 @@ class KeyboardTest : public QObject
         }
     }
 
+    // A picture wider than what it shows (a check box's picture) is marked around what it shows.
+    void markSurroundsWhatThePictureShows()
+    {
+        auto image = std::make_shared<QImage>(80, 20, QImage::Format_RGBA8888);
+        image->fill(Qt::transparent);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x)
+                image->setPixelColor(x, y, Qt::darkGreen);
+        }
+        SetPictureImage(Image_, image);
+        MakePictureButton(Image_, QStringLiteral("Farbe"), image);
+        QWidget* picture = NativeWidget(Image_);
+        picture->setFocus();
+        const QImage marked = picture->grab().toImage();
+        QVERIFY(HighlightPixels(picture, marked.copy(0, 0, 24, 20)) >= 2 * 2 * 20);
+        QCOMPARE(HighlightPixels(picture, marked.copy(30, 0, 50, 20)), 0);
+    }
+
     void windowActivatedWithoutFocusStartsAtTheTopLeft()
     {
         QWidget* focus = QApplication::focusWidget();
