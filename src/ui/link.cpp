@@ -78,7 +78,7 @@ void LinkWidget::paintEvent(QPaintEvent* event)
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
     QPainter painter(this);
-    DrawFocusMark(painter, this, text.adjusted(-3, -1, 3, 1));
+    DrawFocusMark(painter, this, text.adjusted(-3, -2, 3, 2));
 }
 
 int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor)
