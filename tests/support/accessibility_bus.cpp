@@ -205,8 +205,7 @@ QList<AccessibleNode> AccessibilityBus::tree(qint64 pid, int timeoutMs)
         [&] {
             tree = treeNow(pid);
             const bool window = std::any_of(tree.begin(), tree.end(), [](const AccessibleNode& node) {
-                return node.depth == 1 && node.role == QStringLiteral("frame") &&
-                       node.name.startsWith(QStringLiteral("Trevamo - "));
+                return node.depth == 1 && node.name.startsWith(QStringLiteral("Trevamo - "));
             });
             const QString listing = Listing(tree);
             const bool settled = window && listing == previous;
