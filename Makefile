@@ -5,10 +5,10 @@ RUNDIR ?= run
 CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer
+FUZZ_TARGETS = fuzz_parse_int fuzz_preferences fuzz_language_file fuzz_data_files fuzz_http_answer fuzz_csv_import
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: all deps build run test test-asan fuzz format clean
+.PHONY: all deps build run test test-asan fuzz format clean screenshots
 
 all: build
 
@@ -43,6 +43,11 @@ fuzz: deps
 	    -DTREVAMO_FUZZ=ON -DTREVAMO_TESTS=OFF
 	cmake --build build-fuzz
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The README's pictures of the window, made by the program itself on a virtual screen with a
+# generated sample history; run it whenever the window changes. Not part of make test.
+screenshots: build
+	scripts/screenshots $(BUILD)/trevamo packaging/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -36,6 +36,9 @@ struct AppState
     // Settings and profile
     QString ReadmeText;
     QString Language = QStringLiteral("English");
+    // The language of the texts on screen, as configured at start: a new choice shows only after
+    // the next start.
+    QString ShownLanguage;
     QString Version = QStringLiteral("0.2Beta");
     int ColorSchemeOn = 1;
     int BackupEvery = 85;

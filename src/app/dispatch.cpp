@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "app/avatar.h"
 #include "app/color_scheme.h"
 #include "app/history_export.h"
 #include "app/save_all.h"
@@ -7,6 +8,7 @@
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
+#include "lang/languages.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -185,6 +187,7 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case LanguageCombo:
         s.Language = GetWidgetText(LanguageCombo);
+        ShowLanguageNote(s);
         break;
     case ResetLink:
         if (click)
@@ -193,6 +196,10 @@ void DispatchEvent(AppState& s, int eventKind)
     case ProfileLink:
         if (EndsOrToggles(s.ProfileEditing))
             ToggleProfileEditing(s);
+        break;
+    case AvatarPicture:
+        if (click && s.ProfileEditing == 1)
+            ChooseAvatar(s);
         break;
     case UpdatesLink:
         CheckForUpdates(s);

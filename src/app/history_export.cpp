@@ -14,8 +14,17 @@ void ExportHistory(AppState& s)
 {
     const QString suggested = QDir::home().filePath(GetText(u"Progress", u"FileName") + u'-' +
                                                     Today().toString(Qt::ISODate) + QStringLiteral(".csv"));
-    const QString path =
-        AskSaveFileName(GetText(u"Progress", u"ExportTitle"), suggested, GetText(u"Progress", u"FileFilter"));
+    SaveFileRequest request{GetText(u"Progress", u"ExportTitle"),
+                            suggested,
+                            GetText(u"Progress", u"FileFilter"),
+                            QStringLiteral("csv"),
+                            GetText(u"Errors", u"Title"),
+                            [](const QString& path) {
+                                return IsProgramFile(path)
+                                           ? FillPlaceholders(GetText(u"Errors", u"ExportTarget"), path, QString())
+                                           : QString();
+                            }};
+    const QString path = AskSaveFileName(request);
     if (path.isEmpty())
         return;
     switch (WriteCsvFile(path, HistoryCsv(s, Today()))) {

@@ -3,8 +3,9 @@
 
 #include "app/app_state.h"
 
-// The reaction to a left click on ExportLink: asks for a file in a save dialogue and writes the
-// history as it is now; reports the result in a message box.
+// The reaction to a left click on ExportLink: asks for a file in a save dialogue (".csv" added to a
+// name without extension, the program's own files refused there) and writes the history as it is
+// now; reports the result in a message box.
 void ExportHistory(AppState& s);
 
 // trevamo --export-csv FILE, in a working folder: reads saved/history.txt without changing any file,

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/accessible_names.h"
+#include "app/avatar.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
@@ -114,7 +115,7 @@ void BuildStartPage(AppState& s)
     CreatePicture(AvatarPicture, 308, 28, 100, 120, s.AvatarImage);
     // The user may put any picture here; a large one must not cover the page.
     SetPictureLimit(AvatarPicture, 100, 120);
-    SetToolTip(AvatarPicture, Text(u"Start", u"Tooltip"));
+    SetToolTip(AvatarPicture, AvatarToolTip());
     CreateLabel(ProfileNameLabel, 168, 28, 130, 20, s.ProfileName, 0);
     CreateTextField(ProfileNameField, 168, 28, 130, 20, s.ProfileName, 0);
     SetHidden(ProfileNameField, 1);
@@ -148,6 +149,8 @@ void BuildOptionsPage(AppState& s)
     CreatePanel(OptionsPage, 380, 30, 420, 300);
     CreateLabel(LanguageLabel, 8, 8, 80, 20, Text(u"Options", u"Language"), 0);
     CreateComboBox(LanguageCombo, 98, 8, 90, 20);
+    CreateLabel(LanguageNoteLabel, 198, 8, 214, 20, Text(u"Options", u"LanguageNote"), 0);
+    SetHidden(LanguageNoteLabel, 1);
     CreatePicture(ColorCheckBox, 98, 38, 80, 20, s.CheckOffImage);
     CreateLabel(ColorLabel, 8, 38, 80, 20, Text(u"Options", u"Color"), 0);
     CreateLink(ResetLink, 8, 98, 180, 20, Text(u"Options", u"Reset1"), AppState::LinkBlue);

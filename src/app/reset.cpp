@@ -25,6 +25,7 @@ static void EraseAllData(AppState& s)
     SetPictureImage(ColorCheckBox, s.CheckOnImage);
     ApplyColorScheme(s);
     FillLanguageCombo(s);
+    ShowLanguageNote(s);
 
     s.TrainingHistory.clear();
     s.WeekCount = 0;

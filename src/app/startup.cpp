@@ -96,6 +96,7 @@ bool StartUpSteps(AppState& s)
         break;
     }
     LoadConfig(s);
+    s.ShownLanguage = s.Language;
     s.ReadmeText = ChooseReadme(s.Language);
     LoadStringTable(QStringLiteral("languages/") + s.Language + QStringLiteral(".txt"));
     LoadDataFiles(s);

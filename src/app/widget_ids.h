@@ -107,4 +107,5 @@ enum : WidgetId {
     ProgressExerciseCombo = 101,
     ProgressChart = 102,
     ExportLink = 103,
+    LanguageNoteLabel = 104,
 };

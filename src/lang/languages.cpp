@@ -40,3 +40,8 @@ void FillLanguageCombo(AppState& s)
     }
     SetState(LanguageCombo, selected);
 }
+
+void ShowLanguageNote(const AppState& s)
+{
+    SetHidden(LanguageNoteLabel, s.Language == s.ShownLanguage ? 1 : 0);
+}

@@ -82,7 +82,8 @@ QString ResolvedPath(const QString& path)
     return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
 }
 
-// The files and folders the program reads and writes in its working folder.
+} // namespace
+
 bool IsProgramFile(const QString& path)
 {
     const QString target = ResolvedPath(path);
@@ -98,8 +99,6 @@ bool IsProgramFile(const QString& path)
     }
     return false;
 }
-
-} // namespace
 
 CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes)
 {

@@ -21,6 +21,9 @@ enum class CsvWriteResult
     ProgramFile,
     Failed
 };
+// Whether path names a file or folder the program reads and writes in its working folder: the data
+// files, their backups, ini.ini, tmp.txt, languages and pictures.
+bool IsProgramFile(const QString& path);
 // Writes bytes to path through a temporary sibling that replaces it only when complete. Refuses the
-// program's own files (the data files, their backups, ini.ini, tmp.txt, languages and pictures).
+// program's own files (IsProgramFile).
 CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes);

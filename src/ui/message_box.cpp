@@ -1,3 +1,5 @@
+#include "ui/message_box.h"
+
 #include "ui/line_breaks.h"
 #include "ui/native.h"
 
@@ -30,6 +32,11 @@ void SetQuestionBoxRecorder(std::function<int(const QString& title, const QStrin
 
 void ShowMessageBox(const QString& title, const QString& text)
 {
+    ShowMessageBoxOver(MainWindowWidget(), title, text);
+}
+
+void ShowMessageBoxOver(QWidget* parent, const QString& title, const QString& text)
+{
     if (Recorder()) {
         Recorder()(title, text);
         return;
@@ -39,7 +46,7 @@ void ShowMessageBox(const QString& title, const QString& text)
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, ReplaceLineBreaks(text, u"\n"), QMessageBox::Ok, MainWindowWidget());
+    QMessageBox box(QMessageBox::NoIcon, title, ReplaceLineBreaks(text, u"\n"), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

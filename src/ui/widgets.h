@@ -3,6 +3,7 @@
 // Every operation on an id that no widget has does nothing and returns 0.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -92,10 +93,28 @@ ChartData GetChartData(WidgetId id);
 // How many bars the chart can show side by side, each still a few pixels wide; 0 for no chart.
 int ChartBarRoom(WidgetId id);
 
-// A save dialogue on the main window; the chosen path, or "" when the user cancels. Tests answer it
-// through SetSaveFileAnswer instead.
-QString AskSaveFileName(const QString& title, const QString& suggestedPath, const QString& filter);
+// What a save dialogue asks for. A name typed without any dot gets defaultSuffix (without its dot).
+// refusal, when set, gives the reason a chosen path cannot be taken, or "" when it can; a refused
+// path keeps the dialogue open with the reason in a message box titled refusalTitle, before any
+// question whether to replace an existing file.
+struct SaveFileRequest
+{
+    QString title;
+    QString suggestedPath;
+    QString filter;
+    QString defaultSuffix;
+    QString refusalTitle;
+    std::function<QString(const QString& path)> refusal;
+};
+// A save dialogue on the main window; the chosen path, or "" when the user cancels.
+QString AskSaveFileName(const SaveFileRequest& request);
+// Tests: answer gives the path as the user would type it ("" cancels). The suffix and the refusal
+// apply to it as in the dialogue; after a refusal (a message box) answer is asked again.
 void SetSaveFileAnswer(std::function<QString(const QString& title, const QString& suggestedPath)> answer);
+// An open dialogue on the main window for an existing file; its path, or "" when the user cancels.
+QString AskOpenFileName(const QString& title, const QString& folder, const QString& filter);
+// Tests: answer gives the chosen path in place of the user ("" cancels).
+void SetOpenFileAnswer(std::function<QString(const QString& title)> answer);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
 // and the balloon's LF CR given to it are shown as line breaks too); a Label shows the balloon line
@@ -178,6 +197,9 @@ void SetBusy(int busy);
 // so that the window never looks hung.
 void KeepWindowAlive();
 ImageHandle LoadPicture(const QString& path);
+// The picture of a PNG or JPEG file (turned upright as its camera marked it) as PNG bytes, scaled
+// down to fit maxSide x maxSide where it is larger; empty when the file holds no readable picture.
+QByteArray PictureFileAsPng(const QString& path, int maxSide);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);

@@ -6,9 +6,9 @@
 #include "base/text_helpers.h"
 #include "ui/widgets.h"
 #include "update/host_lookup.h"
+#include "update/http_answer.h"
 
 #include <QByteArray>
-#include <QList>
 
 #include <algorithm>
 #include <cerrno>
@@ -139,41 +139,6 @@ Received ReceiveChunkInto(int fd, QByteArray& response, Clock::time_point deadli
     }
 }
 
-// The value of a Content-Length header line, or -1 when line is another header or malformed.
-qsizetype ContentLength(QByteArrayView line)
-{
-    const qsizetype colon = line.indexOf(':');
-    if (colon < 0 || line.first(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) != 0)
-        return -1;
-    const QByteArrayView digits = line.sliced(colon + 1).trimmed();
-    if (digits.isEmpty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    return digits.toLongLong();
-}
-
-// The size of the whole response as its Content-Length header gives it, or -1 while the header is
-// incomplete or gives no length, so that only the server's close ends the answer.
-qsizetype CompleteResponseSize(const QByteArray& response)
-{
-    const qsizetype headerEnd = response.indexOf("\r\n\r\n");
-    if (headerEnd < 0)
-        return -1;
-    qsizetype length = -1;
-    // The first line is the status line.
-    const QList<QByteArray> lines = response.first(headerEnd).split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype value = ContentLength(lines[i]);
-        if (value < 0)
-            continue;
-        // Two lengths that disagree say nothing.
-        if (length >= 0 && value != length)
-            return -1;
-        length = value;
-    }
-    return length < 0 ? -1 : headerEnd + 4 + length;
-}
-
 // Reads until the server closes the connection or the answer has the length its header gives;
 // false when neither happens in time or the answer grows too large.
 bool ReceiveAnswer(int fd, QByteArray& response, Clock::time_point deadline)
@@ -226,13 +191,5 @@ QString HttpGetValue(const QString& host, const QString& path, const QString& qu
     QByteArray response;
     if (!ReceiveAnswer(socket.fd(), response, deadline))
         return errorValue;
-    return AnswerValue(response);
-}
-
-QString AnswerValue(const QByteArray& response)
-{
-    const QString text = QString::fromLatin1(response);
-    const qsizetype headerEnd = text.indexOf(QStringLiteral("\r\n\r\n"));
-    const QString body = headerEnd < 0 ? text.mid(3) : text.mid(headerEnd + 4);
-    return SplitField(body, 2, QLatin1Char('|'));
+    return AnswerValue(response, errorValue);
 }

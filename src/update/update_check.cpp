@@ -4,7 +4,6 @@
 #include "update/update_check.h"
 
 #include "app/widget_ids.h"
-#include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "ui/widgets.h"
 
@@ -22,9 +21,25 @@ VersionServerPair& VersionServers()
     return servers;
 }
 
+// A script's answer often ends with a line break; spaces, tabs, CR and LF around the value are no
+// part of it.
+QString TrimBlanks(const QString& text)
+{
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.sliced(first, last - first);
+}
+
 QString AskVersionServer(const QString& server, const AppState& s)
 {
-    return TrimSpaces(HttpGetValue(server, QStringLiteral("/version_control.php"), QStringLiteral("v=") + s.Version,
+    return TrimBlanks(HttpGetValue(server, QStringLiteral("/version_control.php"), QStringLiteral("v=") + s.Version,
                                    QStringLiteral("Error")));
 }
 

@@ -3,9 +3,10 @@
 
 #include "app/app_state.h"
 
+// The second "|" field of the body of host's answer to a GET of path?query; errorValue when the
+// server cannot be reached, does not answer in time, answers with a status other than 2xx, or
+// sends a body in a transfer coding that is malformed or cannot be undone.
 QString HttpGetValue(const QString& host, const QString& path, const QString& query, const QString& errorValue);
-// The value of a whole HTTP response: the second "|" field of the body behind the header.
-QString AnswerValue(const QByteArray& response);
 void CheckForUpdates(AppState& s);
 // The two version servers, "host" or "host:port"; build settings that tests may replace.
 void SetVersionServers(const QString& first, const QString& second);

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
 #include <QImage>
@@ -168,6 +169,7 @@ class MainWindowTest : public QObject
             {"OptionsPage", OptionsPage, PanelKind, -1, 380, 30, 420, 300},
             {"LanguageLabel", LanguageLabel, LabelKind, OptionsPage, 8, 8, 80, 20},
             {"LanguageCombo", LanguageCombo, ComboBoxKind, OptionsPage, 98, 8, 90, 20},
+            {"LanguageNoteLabel", LanguageNoteLabel, LabelKind, OptionsPage, 198, 8, 214, 20},
             {"ColorCheckBox", ColorCheckBox, PictureKind, OptionsPage, 98, 38, 80, 20},
             {"ColorLabel", ColorLabel, LabelKind, OptionsPage, 8, 38, 80, 20},
             {"ResetLink", ResetLink, LinkKind, OptionsPage, 8, 98, 180, 20},
@@ -629,6 +631,58 @@ class MainWindowTest : public QObject
             QVERIFY(background(id) != background(ExerciseNameField));
         SetExerciseDetailsDisabled(s, 0);
         QCOMPARE(background(ExerciseCountField), background(ExerciseNameField));
+    }
+
+    // A language chosen shows at the next start, and the options page says so beside the choice while
+    // the choice differs from the language on screen: after a pick, and after the reset's English.
+    void languageChoiceSaysWhenItTakesEffect_data()
+    {
+        QTest::addColumn<QByteArray>("configured");
+        QTest::addColumn<QStringList>("steps"); // a language to pick, or "reset"
+        QTest::addColumn<QList<bool>>("noteShown");
+
+        const QByteArray english = "\xEF\xBB\xBF\r\nLanguage = English\r\n";
+        const QByteArray german = "\xEF\xBB\xBF\r\nLanguage = Deutsch\r\n";
+        QTest::newRow("pick another, then back")
+            << english << QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")} << QList<bool>{true, false};
+        QTest::newRow("pick the same") << german << QStringList{QStringLiteral("Deutsch")} << QList<bool>{false};
+        QTest::newRow("reset to English from German")
+            << german << QStringList{QStringLiteral("reset")} << QList<bool>{true};
+        QTest::newRow("reset after a pick, English on screen")
+            << english << QStringList{QStringLiteral("Deutsch"), QStringLiteral("reset")} << QList<bool>{true, false};
+    }
+
+    void languageChoiceSaysWhenItTakesEffect()
+    {
+        QFETCH(QByteArray, configured);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<bool>, noteShown);
+
+        work->copyShippedLanguages();
+        work->writeFile(QStringLiteral("ini.ini"), configured);
+        restart();
+        click(OptionsLink);
+        QVERIFY(GetWidgetInfo(LanguageNoteLabel).hidden);
+        const QString note = configured.contains("English") ? QStringLiteral("Takes effect at the next start.")
+                                                            : QStringLiteral("Gilt ab dem nächsten Start.");
+        QCOMPARE(GetWidgetInfo(LanguageNoteLabel).text, note);
+        auto* combo = qobject_cast<QComboBox*>(NativeWidget(LanguageCombo));
+        QVERIFY(combo);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            if (steps[i] == QStringLiteral("reset")) {
+                for (int press = 0; press < 3; ++press)
+                    click(ResetLink);
+            } else {
+                const int row = combo->findText(steps[i]);
+                QVERIFY(row >= 0);
+                combo->setCurrentIndex(row);
+                Q_EMIT combo->activated(row);
+                DispatchPending(s);
+            }
+            QCOMPARE(!GetWidgetInfo(LanguageNoteLabel).hidden, noteShown[i]);
+        }
+        // The texts stay those of the start.
+        QCOMPARE(GetWidgetInfo(LanguageNoteLabel).text, note);
     }
 
     void largeAvatarIsScaledIntoItsPlace()

@@ -25,7 +25,7 @@ class ProgressPageTest : public QObject
     std::unique_ptr<TestWorkdir> work;
     AppState s;
     QStringList dialogs; // title|suggested path of every save dialogue asked for
-    QString answer;      // what the save dialogue gives back
+    QStringList answers; // what the user types into the save dialogue each time it asks; then it is cancelled
 
     void click(WidgetId id)
     {
@@ -66,10 +66,10 @@ class ProgressPageTest : public QObject
         QVERIFY(StartWindow(s));
         work->clearMessages();
         dialogs.clear();
-        answer.clear();
+        answers.clear();
         SetSaveFileAnswer([this](const QString& title, const QString& suggested) {
             dialogs.append(title + u'|' + suggested);
-            return answer;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
         });
     }
 
@@ -174,7 +174,8 @@ class ProgressPageTest : public QObject
         SetDayDiary(s, s.SelectedWeek, s.SelectedDay, u"Heute \"frei\", morgen mehr"_s); // an edit of this run
         click(ProgressLink);
 
-        answer = work->path() + u"/export.csv"_s;
+        const QString answer = work->path() + u"/export.csv"_s;
+        answers = {answer};
         click(ExportLink);
         QCOMPARE(dialogs,
                  QStringList{u"Verlauf exportieren|"_s + QDir::home().filePath(u"trevamo-verlauf-2026-12-09.csv"_s)});
@@ -183,26 +184,69 @@ class ProgressPageTest : public QObject
         QVERIFY(csv.contains("2026-12-09,Wednesday,,,,,\"Heute \"\"frei\"\", morgen mehr\"\r\n"));
         QCOMPARE(work->messages().size(), 1);
         QCOMPARE(work->messages()[0].title, u"Verlauf exportieren"_s);
-        QCOMPARE(work->messages()[0].text, u"Der Verlauf wurde in %1 gespeichert."_s.arg(answer));
+        QCOMPARE(work->messages()[0].text, u"Der Verlauf wurde nach %1 exportiert."_s.arg(answer));
         QCOMPARE(work->readFile(HistoryFileName), historyBefore);
 
         work->clearMessages();
-        answer.clear(); // cancelled
-        click(ExportLink);
+        click(ExportLink); // cancelled
         QVERIFY(work->messages().isEmpty());
 
-        answer = work->path() + u"/missing/export.csv"_s;
+        answers = {work->path() + u"/missing/export.csv"_s};
         click(ExportLink);
         QCOMPARE(work->messages().size(), 1);
-        QCOMPARE(work->messages()[0].text, u"Die Datei %1 konnte nicht geschrieben werden."_s.arg(answer));
+        QCOMPARE(work->messages()[0].text,
+                 u"Die Datei %1 konnte nicht geschrieben werden."_s.arg(work->path() + u"/missing/export.csv"_s));
         QVERIFY(!work->exists(u"missing"_s));
+    }
 
-        work->clearMessages();
-        answer = HistoryFileName;
+    // What the user types is completed with ".csv" when it has no extension; one of the program's own
+    // files is refused while the dialogue is still open, and the dialogue asks again.
+    void exportNameIsCompletedAndChecked_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("refused"); // the paths named by the refusals, in order
+        QTest::addColumn<QString>("written");     // "" when the export was given up
+
+        QTest::newRow("no extension") << QStringList{u"export"_s} << QStringList() << u"export.csv"_s;
+        QTest::newRow("other extension kept") << QStringList{u"export.txt"_s} << QStringList() << u"export.txt"_s;
+        QTest::newRow("any dot is an extension") << QStringList{u"my.export"_s} << QStringList() << u"my.export"_s;
+        QTest::newRow("own file refused, then another name")
+            << QStringList{HistoryFileName, u"export"_s} << QStringList{HistoryFileName} << u"export.csv"_s;
+        QTest::newRow("completed name refused too")
+            << QStringList{u"saved/history"_s, u"out"_s} << QStringList{u"saved/history.csv"_s} << u"out.csv"_s;
+        QTest::newRow("own files refused until cancelled")
+            << QStringList{u"ini.ini"_s, u"media/avatar"_s, u"languages"_s}
+            << QStringList{u"ini.ini"_s, u"media/avatar.csv"_s, u"languages"_s} << QString();
+    }
+
+    void exportNameIsCompletedAndChecked()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, refused);
+        QFETCH(QString, written);
+
+        const auto before = SnapshotFiles(work->path());
+        click(ProgressLink);
+        answers = typed;
         click(ExportLink);
-        QCOMPARE(work->messages().size(), 1);
-        QVERIFY(work->messages()[0].text.startsWith(u"saved/history.txt gehört zu den Dateien des Programms"_s));
-        QCOMPARE(work->readFile(HistoryFileName), historyBefore);
+        // Asked once more after each refusal; an answer the user gave up on ends it.
+        QCOMPARE(dialogs.size(), refused.size() + 1);
+        QStringList messages;
+        for (const RecordedMessage& m : work->messages()) {
+            QCOMPARE(m.title, m.text.contains(u"exportiert"_s) ? u"Verlauf exportieren"_s : u"Fehler"_s);
+            messages.append(m.text);
+        }
+        QStringList expected;
+        for (const QString& path : refused)
+            expected.append(u"%1 gehört zu den Dateien des Programms und wird nicht überschrieben. Bitte wähle "
+                            u"einen anderen Namen."_s.arg(path));
+        if (!written.isEmpty())
+            expected.append(u"Der Verlauf wurde nach %1 exportiert."_s.arg(written));
+        QCOMPARE(messages, expected);
+        auto after = SnapshotFiles(work->path());
+        if (!written.isEmpty())
+            QCOMPARE(after.take(u"/"_s + written), HistoryCsv(s, Today()));
+        QCOMPARE(after, before);
     }
 };
 

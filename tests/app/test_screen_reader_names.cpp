@@ -1,6 +1,7 @@
 // What a screen reader hears of the main window, in German and in English: every widget's role and
 // its name in the interface language, the coach's mood as his description, and the states that
 // follow what the program shows.
+#include "app/avatar.h"
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
@@ -135,6 +136,8 @@ constexpr Expected Widgets[] = {
     {"ProgressChart", ProgressChart, QAccessible::Chart, u"Fortschrittsdiagramm", u"Progress chart"},
     {"ExportLink", ExportLink, QAccessible::Link, u"Gesamten Verlauf als CSV-Datei exportieren",
      u"Export the whole history as a CSV file"},
+    {"LanguageNoteLabel", LanguageNoteLabel, QAccessible::StaticText, u"Gilt ab dem nächsten Start.",
+     u"Takes effect at the next start."},
 };
 
 QAccessibleInterface* Face(WidgetId id)
@@ -203,7 +206,7 @@ class ScreenReaderNamesTest : public QObject
             QCOMPARE(Name(row.id), expected);
         }
         QCOMPARE(Description(CoachPicture), english ? QStringLiteral("smiling") : QStringLiteral("lächelt"));
-        QCOMPARE(Description(AvatarPicture), GetText(u"Start", u"Tooltip"));
+        QCOMPARE(Description(AvatarPicture), AvatarToolTip());
     }
 
     // Page tabs, the colour switch, the coach's mood, the texts of links and labels and the disabled

@@ -92,6 +92,8 @@ class ProgressDisplayTest : public QObject
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // The user first picks the program's history file, is told in the dialogue that it is not
+    // overwritten, and types a name without extension: the export gets ".csv".
     void exportThroughTheSaveDialogue()
     {
         TestWorkdir work;
@@ -105,24 +107,32 @@ class ProgressDisplayTest : public QObject
         display_.click(window, places::ExportLink.x(), places::ExportLink.y());
         const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
         QVERIFY(!dialog.isEmpty());
-        const QString target = work.path() + QStringLiteral("/exports-history.csv");
         display_.key(dialog, QStringLiteral("ctrl+a"));
-        display_.type(dialog, target);
+        display_.type(dialog, work.path() + QStringLiteral("/saved/history.txt"));
+        display_.key(dialog, QStringLiteral("Return"));
+        // The refusal, not the question whether to replace the file, which would bear the dialogue's title.
+        const QString refusal = display_.waitForWindow(QStringLiteral("^Error$"));
+        QVERIFY(!refusal.isEmpty());
+        display_.key(refusal, QStringLiteral("Return"));
+        QVERIFY(WaitUntil([&] { return display_.windowGone(refusal); }));
+        QVERIFY(!display_.windowGone(dialog));
+
+        display_.key(dialog, QStringLiteral("ctrl+a"));
+        display_.type(dialog, work.path() + QStringLiteral("/exported"));
         display_.key(dialog, QStringLiteral("Return"));
         QVERIFY(WaitUntil([&] { return display_.windowGone(dialog); }));
         const QString done = display_.waitForWindow(QStringLiteral("^Export history$"));
         QVERIFY(!done.isEmpty());
-        QCOMPARE(work.readFile(QStringLiteral("exports-history.csv")),
+        QCOMPARE(work.readFile(QStringLiteral("exported.csv")),
                  QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary\r\n"));
+        QVERIFY(!work.exists(QStringLiteral("exported")));
         display_.key(done, QStringLiteral("Return"));
         QVERIFY(WaitUntil([&] { return display_.windowGone(done); }));
         display_.clickCloseBox(window);
-        QVERIFY(program.waitForExit());
-        QVERIFY2(!program.crashed(), qPrintable(program.errorOutput()));
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(program.endedCleanly(), qPrintable(program.errorOutput()));
         auto after = SnapshotFiles(work.path());
-        after.remove(QStringLiteral("/exports-history.csv"));
-        QCOMPARE(after, files); // the export changed no file of the program
+        after.remove(QStringLiteral("/exported.csv"));
+        QCOMPARE(after, files);
     }
 
   private:

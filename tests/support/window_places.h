@@ -20,6 +20,7 @@ constexpr QPoint NotesEditor{463, 118};
 constexpr QPoint DiaryEditor{668, 263};
 constexpr QPoint ProfileLink{580, 48};
 constexpr QPoint ProfileNameField{613, 68};
+constexpr QPoint AvatarPicture{738, 118}; // inside the picture as shipped, and any picture scaled into its place
 constexpr QPoint PlanLink{395, 198};
 constexpr QPoint UpdatesLink{620, 108};
 constexpr QRect UpdatesLinkArea{588, 98, 190, 20};

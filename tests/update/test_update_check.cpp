@@ -95,6 +95,8 @@ class TestUpdateCheck : public QObject
 
     void pressSequence_data();
     void pressSequence();
+    void linkShowsWhatTheServersMean_data();
+    void linkShowsWhatTheServersMean();
     void inputDuringTheCheckIsDiscarded();
 
   private:
@@ -340,6 +342,93 @@ void TestUpdateCheck::pressSequence()
     QVERIFY(workdir_->messages().isEmpty());
     if (first.listening)
         QVERIFY(firstServer.request().startsWith("GET /version_control.php?v=0.2Beta HTTP/1.1\r\n"));
+}
+
+// Answers as web servers running a script send them: in chunks, with a line end after the value, or
+// as an error page. The link shows what the server meant; an error page or a body that cannot be
+// read counts as no answer, and the second server is asked.
+void TestUpdateCheck::linkShowsWhatTheServersMean_data()
+{
+    QTest::addColumn<Script>("first");
+    QTest::addColumn<Script>("second");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text");
+
+    const Script refused{QByteArray(), 0ms, Ending::Close, false};
+    const Script current{Header + "x|1"};
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QString error = QStringLiteral("Error");
+
+    QTest::newRow("one chunk") << Script{chunked + "3\r\nx|1\r\n0\r\n\r\n"} << refused << QStringLiteral("1")
+                               << QStringLiteral("Updates2");
+    QTest::newRow("several chunks, a boundary inside the value")
+        << Script{chunked + "4\r\nx|ht\r\n00C\r\ntp://example\r\nA\r\n.invalid/|\r\n0\r\n\r\n"} << refused
+        << QStringLiteral("http://example.invalid/") << QStringLiteral("Updates4");
+    QTest::newRow("chunk extensions and trailer fields ignored")
+        << Script{chunked + "2 ;a=b\r\nx|\r\n1;name=\"v;1\"\r\n1\r\n0;end\r\nExpires: 0\r\n\r\n"} << refused
+        << QStringLiteral("1") << QStringLiteral("Updates2");
+    QTest::newRow("coding named in capitals")
+        << Script{QByteArray("HTTP/1.1 200 OK\r\ntransfer-encoding:  CHUNKED \r\n\r\n3\r\nx|1\r\n0\r\n\r\n")} << refused
+        << QStringLiteral("1") << QStringLiteral("Updates2");
+    QTest::newRow("chunks win over Content-Length")
+        << Script{QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
+                             "3\r\nx|1\r\n0\r\n\r\n")}
+        << refused << QStringLiteral("1") << QStringLiteral("Updates2");
+    QTest::newRow("last chunk ends the answer on an open connection")
+        << Script{chunked + "3\r\nx|1\r\n0\r\n\r\n", 0ms, Ending::Hold} << refused << QStringLiteral("1")
+        << QStringLiteral("Updates2");
+    QTest::newRow("malformed chunk size")
+        << Script{chunked + "3x\r\nx|1\r\n0\r\n\r\n"} << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("chunk longer than its size")
+        << Script{chunked + "2\r\nx|1\r\n0\r\n\r\n"} << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("closed before the last chunk")
+        << Script{chunked + "3\r\nx|1\r\n"} << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("malformed chunks, second server current")
+        << Script{chunked + "-3\r\nx|1\r\n0\r\n\r\n"} << current << QStringLiteral("1") << QStringLiteral("Updates2");
+    QTest::newRow("a coding that cannot be undone")
+        << Script{QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nx|1\r\n0\r\n\r\n")}
+        << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("trailing LF") << Script{Header + "x|1\n"} << refused << QStringLiteral("1")
+                                 << QStringLiteral("Updates2");
+    QTest::newRow("trailing CR LF") << Script{Header + "x|1\r\n"} << refused << QStringLiteral("1")
+                                    << QStringLiteral("Updates2");
+    QTest::newRow("tabs and line ends around a link")
+        << Script{Header + "x|\t\r\nhttp://example.invalid/ \n|"} << refused
+        << QStringLiteral("http://example.invalid/") << QStringLiteral("Updates4");
+    QTest::newRow("404 page without a bar")
+        << Script{QByteArray("HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not Found</html>")}
+        << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("404 page with a bar")
+        << Script{QByteArray("HTTP/1.1 404 Not Found\r\n\r\n<html><a href=\"/\">Home</a> | <b>Help</b></html>")}
+        << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("404 saying current, second server with an update")
+        << Script{QByteArray("HTTP/1.1 404 Not Found\r\n\r\nx|1")} << Script{Header + "x|http://example.invalid/"}
+        << QStringLiteral("http://example.invalid/") << QStringLiteral("Updates4");
+    QTest::newRow("500") << Script{QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 3\r\n\r\nx|1")}
+                         << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("301 is not followed")
+        << Script{QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: http://example.invalid/v\r\n\r\nx|1")}
+        << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("status line without a code")
+        << Script{QByteArray("HTTP/1.1 OK\r\n\r\nx|1")} << refused << error << QStringLiteral("Updates3");
+    QTest::newRow("any 2xx status") << Script{QByteArray("HTTP/1.0 203 Non-Authoritative\r\n\r\nx|1")} << refused
+                                    << QStringLiteral("1") << QStringLiteral("Updates2");
+}
+
+void TestUpdateCheck::linkShowsWhatTheServersMean()
+{
+    QFETCH(Script, first);
+    QFETCH(Script, second);
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+
+    LoopbackServer firstServer(first);
+    LoopbackServer secondServer(second);
+    SetVersionServers(firstServer.address(), secondServer.address());
+    AppState s;
+    CheckForUpdates(s);
+    QCOMPARE(s.UpdateAnswer, answer);
+    QCOMPARE(GetWidgetInfo(UpdatesLink).text, GetText(u"Info", text));
 }
 
 // Clicks made while the servers are asked reach nothing, not even once the answer is shown; the
