@@ -149,6 +149,11 @@ void ToggleProfileEditing(AppState& s)
         SetDisabled(id, e);
     SetPictureImage(SaveButton, s.SaveImage);
     ExplainSaveButton(s);
+    // The picture is chosen by a click on it while the profile is edited: by keyboard too.
+    if (e == 1)
+        MakePictureButton(AvatarPicture, GetText(u"Access", u"Avatar"));
+    else
+        MakePicturePlain(AvatarPicture);
     if (e == 1) {
         SetWidgetText(ProfileLink, GetText(u"Start", u"Profile2"));
         if (s.ColorSchemeOn == 1)

@@ -131,3 +131,15 @@ void MakePictureButton(WidgetId id, const QString& name, const ImageHandle& chec
     entry->widget->setFocusPolicy(Qt::TabFocus);
     entry->widget->setAccessibleName(name);
 }
+
+void MakePicturePlain(WidgetId id)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry || entry->kind != PictureKind)
+        return;
+    entry->purpose = Purpose::Plain;
+    entry->checkedImage = nullptr;
+    entry->widget->setFocusPolicy(Qt::NoFocus);
+    if (entry->widget->hasFocus())
+        entry->widget->clearFocus();
+}

@@ -186,6 +186,8 @@ void TieLabel(WidgetId label, WidgetId field);
 // checkedImage is given, a check box that is checked while it shows checkedImage. Only these
 // pictures take the keyboard focus.
 void MakePictureButton(WidgetId id, const QString& name, const ImageHandle& checkedImage = nullptr);
+// A picture button that acts no more: a picture again, passed by Tab, and no longer holding the focus.
+void MakePicturePlain(WidgetId id);
 // A Link that the program never acts on: a title, read as a heading and passed by the Tab key.
 void MakeLinkTitle(WidgetId id);
 void Pause(int milliseconds);

@@ -3,6 +3,7 @@
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
 #include "base/today.h"
+#include "lang/string_table.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -610,12 +611,37 @@ class MainWindowTest : public QObject
         NativeWidget(CalendarList)->setFocus();
         click(ProfileLink);
         QCOMPARE(FocusedWidget(), -1);
-        const QList<WidgetId> round{ProfileLink,   NotesEditor, ProfileNameField, ProfileMottoField,
-                                    TodayPlanList, DiaryEditor, ProfileLink};
+        const QList<WidgetId> round{ProfileLink,       NotesEditor,   ProfileNameField, AvatarPicture,
+                                    ProfileMottoField, TodayPlanList, DiaryEditor,      ProfileLink};
         QCOMPARE(TabWalk(int(round.size())), round);
         click(ProfileLink);
         NativeWidget(DiaryEditor)->setFocus();
         QCOMPARE(TabWalk(2), (QList<WidgetId>{SaveButton, WeekCombo}));
+    }
+
+    // The profile picture is chosen by a click on it while the profile is edited: by keyboard too,
+    // and only then does Tab stop at it.
+    void avatarActsByKeyboardWhileTheProfileIsEdited()
+    {
+        QStringList asked;
+        SetOpenFileAnswer([&asked](const QString& title) {
+            asked.append(title);
+            return QString();
+        });
+        ActivateWindow();
+        QWidget* avatar = NativeWidget(AvatarPicture);
+        QCOMPARE(avatar->focusPolicy(), Qt::NoFocus);
+        click(ProfileLink);
+        avatar->setFocus();
+        QTest::keyClick(avatar, Qt::Key_Space);
+        DispatchPending(s);
+        QCOMPARE(asked, QStringList{GetText(u"Start", u"AvatarTitle")});
+        QTest::keyClick(avatar, Qt::Key_Escape);
+        DispatchPending(s);
+        SetOpenFileAnswer(nullptr);
+        QCOMPARE(s.ProfileEditing, 0);
+        QCOMPARE(avatar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(FocusedWidget(), -1);
     }
 
     void disabledFieldsLookDisabledWithTheScheme()

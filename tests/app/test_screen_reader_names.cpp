@@ -239,7 +239,9 @@ class ScreenReaderNamesTest : public QObject
         for (WidgetId id : {SaveButton, CalendarAddButton, WeekCombo, StartLink, PlanLink})
             QVERIFY2(state(id).disabled, qPrintable(Name(id)));
         QVERIFY(!state(ProfileLink).disabled);
+        QCOMPARE(Face(AvatarPicture)->role(), QAccessible::Button); // it chooses the picture now
         ToggleProfileEditing(s);
+        QCOMPARE(Face(AvatarPicture)->role(), QAccessible::Graphic);
         QCOMPARE(Description(SaveButton), QString());
         QVERIFY(!state(CalendarAddButton).disabled);
 
