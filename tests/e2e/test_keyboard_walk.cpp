@@ -152,6 +152,12 @@ class KeyboardWalkTest : public QObject
         QVERIFY(WaitUntil([&] { return !diskInColour(window); }));
         display_.key(window, QStringLiteral("Tab Tab ctrl+a"));
         display_.type(window, QStringLiteral("Alex"));
+        // Beside the name, the picture: it offers to choose another, which is cancelled here.
+        display_.key(window, QStringLiteral("Tab Return"));
+        const QString chooser = display_.waitForWindow(QStringLiteral("^Choose a picture for your profile$"));
+        QVERIFY(!chooser.isEmpty());
+        display_.key(chooser, QStringLiteral("Escape"));
+        QVERIFY(WaitUntil([&] { return display_.windowGone(chooser); }));
         display_.key(window, QStringLiteral("Escape"));
         QVERIFY(WaitUntil([&] { return diskInColour(window); }));
         display_.key(window, QStringLiteral("ctrl+s"));
