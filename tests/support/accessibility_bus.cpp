@@ -89,18 +89,6 @@ void Walk(const QDBusConnection& bus, const ObjectRef& object, int depth, QList<
     }
 }
 
-void Stop(std::unique_ptr<QProcess>& process)
-{
-    if (!process)
-        return;
-    process->terminate();
-    if (!process->waitForFinished(3000)) {
-        process->kill();
-        process->waitForFinished(3000);
-    }
-    process.reset();
-}
-
 } // namespace
 
 AccessibilityBus::AccessibilityBus(const TestDisplay& display) : display_(display)

@@ -37,6 +37,8 @@ QByteArray RunTool(const QProcessEnvironment& environment, const QString& progra
     return process.readAllStandardOutput();
 }
 
+} // namespace
+
 void Stop(std::unique_ptr<QProcess>& process)
 {
     if (!process)
@@ -48,8 +50,6 @@ void Stop(std::unique_ptr<QProcess>& process)
     }
     process.reset();
 }
-
-} // namespace
 
 TestDisplay::TestDisplay()
 {

@@ -15,6 +15,8 @@
 
 // Polls cond every 20 ms until it holds or timeoutMs passed; true when it held.
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 10000);
+// Ends a server the test started (asked first, killed after three seconds) and forgets it.
+void Stop(std::unique_ptr<QProcess>& process);
 
 // Xvfb on a free display number, 1280 x 800, with a window manager; both end with the object.
 class TestDisplay
