@@ -80,7 +80,14 @@ struct AppState
     int ProfileEditing = 0;
     int DetailsDisabled = 0;
     int ResetStage = 0;
+    // After "Erase all data": the folder below saved/backups/ that the next save first copies the data
+    // files into, as they were; "" when no erase waits for a save.
+    QString EraseBackupFolder;
     SavedData Saved;
+    // The recovery copy of unsaved changes: whether one exists and what it holds.
+    int RecoveryCopyWritten = 0;
+    SavedData RecoveryData;
+    int StartedUp = 0; // 1 once the window shows the data and Saved holds what is on disk
 
     // Update check
     int UpdateCheckState = 0;

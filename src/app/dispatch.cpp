@@ -3,6 +3,7 @@
 #include "app/avatar.h"
 #include "app/color_scheme.h"
 #include "app/history_export.h"
+#include "app/recovery.h"
 #include "app/save_all.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
@@ -42,12 +43,14 @@ void OnDiaryEvent(AppState& s)
         TutorialEvent(s, QStringLiteral("DiaryUsed"));
 }
 
-// The save sequence; a complete save is what closing compares the data with from then on.
+// The save sequence; a complete save is what closing compares the data with from then on, and
+// makes the recovery copy needless.
 bool SaveAndRemember(AppState& s)
 {
     if (!SaveAll(s))
         return false;
     RememberSavedData(s);
+    DropRecoveryCopy(s);
     return true;
 }
 
@@ -56,6 +59,7 @@ bool SaveAndRemember(AppState& s)
 void OnCloseRequested(AppState& s)
 {
     if (!HasUnsavedChanges(s)) {
+        DropRecoveryCopy(s); // changes undone by hand leave nothing to recover
         s.QuitRequested = 1;
         return;
     }
@@ -63,6 +67,7 @@ void OnCloseRequested(AppState& s)
         ShowQuestionBox(GetText(u"Global", u"UnsavedTitle"), GetText(u"Global", u"Unsaved"),
                         GetText(u"Global", u"Save"), GetText(u"Global", u"DontSave"), GetText(u"Global", u"Cancel"));
     if (answer == AnswerDiscard) {
+        DropRecoveryCopy(s);
         s.QuitRequested = 1;
     } else if (answer == AnswerAccept) {
         // The profile being edited is saved as the fields show it.
@@ -176,6 +181,8 @@ void DispatchEvent(AppState& s, int eventKind)
     s.LastEvent = eventKind;
     if (eventKind == CloseEvent)
         OnCloseRequested(s);
+    if (eventKind == TimerEvent)
+        RefreshRecoveryCopy(s);
     if (eventKind != WidgetEvent)
         return;
     const bool click = EventType() == LeftClick;
@@ -286,6 +293,7 @@ void DispatchEvent(AppState& s, int eventKind)
 
 void RunEventLoop(AppState& s)
 {
+    StartEventTimer(RecoveryRefreshMilliseconds);
     for (;;) {
         DispatchEvent(s, WaitEvent());
         if (s.QuitRequested == 1)

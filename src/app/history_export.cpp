@@ -34,6 +34,9 @@ void ExportHistory(AppState& s)
     case CsvWriteResult::ProgramFile:
         ShowError(u"ExportTarget", path);
         break;
+    case CsvWriteResult::FolderRefuses:
+        ShowError(u"ExportFolder", path);
+        break;
     case CsvWriteResult::Failed:
         ShowError(u"ExportCsv", path);
         break;
@@ -50,13 +53,8 @@ int Fail(const QString& message)
 
 } // namespace
 
-int RunExportCommand(int argc, char** argv)
+int RunExportCommand(const QString& target)
 {
-    if (argc != 3 || argv[2][0] == '\0') {
-        std::fputs("usage: trevamo --export-csv FILE (run in the folder that holds saved/history.txt)\n", stderr);
-        return 2;
-    }
-    const QString target = QFile::decodeName(argv[2]);
     const int64_t size = QueryFileSize(HistoryFileName);
     if (size == -1)
         return Fail(
@@ -73,6 +71,10 @@ int RunExportCommand(int argc, char** argv)
         return 0;
     case CsvWriteResult::ProgramFile:
         return Fail(QStringLiteral("%1 is one of the program's own files; choose another name").arg(target));
+    case CsvWriteResult::FolderRefuses:
+        return Fail(QStringLiteral("cannot create a new file in the folder of %1, and the export never writes over a "
+                                   "file in place; nothing was written")
+                        .arg(target));
     case CsvWriteResult::Failed:
         break;
     }

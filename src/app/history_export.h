@@ -9,6 +9,6 @@
 void ExportHistory(AppState& s);
 
 // trevamo --export-csv FILE, in a working folder: reads saved/history.txt without changing any file,
-// writes FILE whole or not at all, and opens no window. Returns the exit status; errors are one line
-// on standard error.
-int RunExportCommand(int argc, char** argv);
+// writes target whole or not at all, and opens no window. Returns the exit status; errors are one
+// line on standard error.
+int RunExportCommand(const QString& target);

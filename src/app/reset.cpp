@@ -4,6 +4,7 @@
 #include "app/widget_ids.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
+#include "storage/erase_backup.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
 #include "training/stats.h"
@@ -71,6 +72,11 @@ void ResetAllData(AppState& s)
         EraseAllData(s);
         SetWidgetText(ResetLink, GetText(u"Options", u"Reset4"));
         s.ResetStage = 3;
+        // The files still hold the data; the next save keeps them in this folder before it writes.
+        if (s.EraseBackupFolder.isEmpty())
+            s.EraseBackupFolder = EraseBackupFolderName(QDateTime::currentDateTime());
+        ShowMessage(GetText(u"Options", u"ErasedTitle"), GetText(u"Options", u"Erased"), s.EraseBackupFolder, QString(),
+                    false);
         break;
     default:
         SetWidgetText(ResetLink, GetText(u"Options", u"Reset1"));

@@ -4,10 +4,12 @@
 #include "app/dispatch.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/recovery.h"
 #include "app/single_copy.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "base/preferences_file.h"
+#include "base/save_journal.h"
 #include "base/today.h"
 #include "coach/coach.h"
 #include "lang/languages.h"
@@ -64,15 +66,66 @@ void FirstDisplay(AppState& s)
         SetPictureImage(ColorCheckBox, s.CheckOnImage);
 }
 
+void LoadConfiguredLanguage(AppState& s)
+{
+    LoadStringTable(QStringLiteral("languages/") + ReadConfiguredLanguage(s.Language) + QStringLiteral(".txt"));
+}
+
 // The copy that runs already has the window the user wants; this one only says so, in the
 // configured language, and reads no data file and writes nothing.
 void ReportRunningCopy(AppState& s)
 {
-    LoadStringTable(QStringLiteral("languages/") + ReadConfiguredLanguage(s.Language) + QStringLiteral(".txt"));
+    LoadConfiguredLanguage(s);
     ShowError(u"Running", QDir::currentPath());
 }
 
+// Takes the working folder; false when this copy must end (another one runs, or the user chose not
+// to open a folder that another computer may still use). locked tells whether this copy holds a lock.
+bool TakeWorkingFolder(AppState& s, bool& locked)
+{
+    locked = true;
+    LockOwner owner;
+    switch (LockWorkingFolder(&owner)) {
+    case FolderLock::HeldByOther:
+        ReportRunningCopy(s);
+        return false;
+    case FolderLock::Foreign:
+        LoadConfiguredLanguage(s);
+        if (!AskOpenForeignLock(owner)) {
+            UnlockWorkingFolder();
+            return false;
+        }
+        TakeForeignLock();
+        break;
+    case FolderLock::Taken:
+        break;
+    case FolderLock::Unavailable:
+        locked = false;
+        break;
+    }
+    return true;
+}
+
+// What saves that were cut off left behind: temporary files go, a file written in place gets its
+// old bytes back. Only under the lock, so that no other copy is saving meanwhile.
+void CleanUpCutOffSaves()
+{
+    RemoveSaveLeftovers();
+    bool failed = false;
+    const QString restored = RollBackJournal(&failed);
+    if (!restored.isEmpty())
+        ShowError(failed ? u"JournalFailed" : u"JournalRestored", QDir::current().relativeFilePath(restored));
+}
+
 } // namespace
+
+bool AskOpenForeignLock(const LockOwner& owner)
+{
+    const QString when = owner.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return ShowChoiceBox(GetText(u"Global", u"ForeignLockTitle"),
+                         FillPlaceholders(GetText(u"Global", u"ForeignLock"), owner.host, when),
+                         GetText(u"Global", u"OpenAnyway"), GetText(u"Global", u"Quit"), false) == AnswerAccept;
+}
 
 bool StartUpSteps(AppState& s)
 {
@@ -85,16 +138,11 @@ bool StartUpSteps(AppState& s)
     s.SelectedDay = s.TodayIndex;
     SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
     LoadStringTable(QString());
-    switch (LockWorkingFolder()) {
-    case FolderLock::HeldByOther:
-        ReportRunningCopy(s);
+    bool locked = false;
+    if (!TakeWorkingFolder(s, locked))
         return false;
-    case FolderLock::Taken:
-        RemoveSaveLeftovers();
-        break;
-    case FolderLock::Unavailable:
-        break;
-    }
+    if (locked)
+        CleanUpCutOffSaves();
     LoadConfig(s);
     s.ShownLanguage = s.Language;
     s.ReadmeText = ChooseReadme(s.Language);
@@ -103,10 +151,17 @@ bool StartUpSteps(AppState& s)
     const QString missingPicture = LoadPictures(s);
     if (!missingPicture.isEmpty())
         ShowError(u"Image", missingPicture, true);
+    const SavedData onDisk = LoadedData(s);
+    const bool restored = OfferRecoveryCopy(s);
     if (!BuildMainWindow(s))
         return false;
     FirstDisplay(s);
     RememberSavedData(s);
+    if (restored) {
+        s.RecoveryData = s.Saved;
+        s.Saved = onDisk;
+    }
+    s.StartedUp = 1;
     return true;
 }
 
@@ -117,6 +172,7 @@ void StartUp()
         std::fputs("trevamo: no display available; start the program from a desktop session.\n", stderr);
         std::exit(1);
     }
+    WatchForTheEnd(s);
     if (!StartUpSteps(s))
         Shutdown();
     RunEventLoop(s);

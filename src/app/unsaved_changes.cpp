@@ -3,22 +3,31 @@
 #include "app/widget_ids.h"
 #include "training/calendar.h"
 
-// The data as a save would write them now. The diary editor hands its text over first, as it does
-// when it loses the focus.
-static SavedData CurrentData(AppState& s)
+SavedData LoadedData(const AppState& s)
 {
-    StoreDiaryEditorText(s);
     SavedData data;
     data.history = s.TrainingHistory;
     data.catalogue = s.ExerciseCatalogue;
     data.plan = s.WeeklyPlan;
-    data.notes = GetWidgetText(NotesEditor);
-    const bool editing = s.ProfileEditing == 1;
-    data.profileName = editing ? GetWidgetText(ProfileNameField) : s.ProfileName;
-    data.profileMotto = editing ? GetWidgetText(ProfileMottoField) : s.ProfileMotto;
+    data.notes = s.NotesText;
+    data.profileName = s.ProfileName;
+    data.profileMotto = s.ProfileMotto;
     data.language = s.Language;
     data.colorSchemeOn = s.ColorSchemeOn;
     data.backupEvery = s.BackupEvery;
+    return data;
+}
+
+// The diary editor hands its text over first, as it does when it loses the focus.
+SavedData CurrentData(AppState& s)
+{
+    StoreDiaryEditorText(s);
+    SavedData data = LoadedData(s);
+    data.notes = GetWidgetText(NotesEditor);
+    if (s.ProfileEditing == 1) {
+        data.profileName = GetWidgetText(ProfileNameField);
+        data.profileMotto = GetWidgetText(ProfileMottoField);
+    }
     return data;
 }
 

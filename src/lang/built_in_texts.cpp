@@ -32,6 +32,15 @@ static constexpr TextPair Pairs[] = {
     {u"ExportCsv", u"Die Datei {replace} konnte nicht geschrieben werden."},
     {u"ExportTarget", u"{replace} gehört zu den Dateien des Programms und wird nicht überschrieben. Bitte wähle einen "
                       u"anderen Namen."},
+    {u"JournalRestored", u"Ein Speichervorgang wurde unterbrochen, während {replace} direkt überschrieben wurde. Die "
+                         u"Datei wurde so wiederhergestellt, wie sie vor diesem Speichern war."},
+    {u"JournalFailed", u"Ein Speichervorgang wurde unterbrochen, während {replace} direkt überschrieben wurde, und der "
+                       u"alte Inhalt konnte nicht zurückgeschrieben werden. Er bleibt im Zustandsordner von Trevamo "
+                       u"(~/.local/state/trevamo) erhalten, und der nächste Start versucht es erneut."},
+    {u"EraseBackup", u"Die Dateien, wie sie vor dem Löschen aller Daten waren, konnten nicht nach {replace} kopiert "
+                     u"werden. Es wurde nichts gespeichert; die Dateien enthalten weiterhin die alten Daten."},
+    {u"ExportFolder", u"Im Ordner von {replace} kann keine neue Datei angelegt werden, und der Export überschreibt "
+                      u"keine Datei direkt. Es wurde nichts geschrieben."},
     {u"AvatarRead", u"Das Bild {replace} konnte nicht gelesen werden. Bitte wähle ein PNG- oder JPEG-Bild."},
     {u"AvatarWrite", u"Das Bild konnte nicht als {replace} gespeichert werden; dein bisheriges Bild bleibt."},
     {u"_GROUP_", u"Global"},
@@ -42,6 +51,18 @@ static constexpr TextPair Pairs[] = {
     {u"Save", u"Speichern"},
     {u"DontSave", u"Nicht speichern"},
     {u"Cancel", u"Abbrechen"},
+    {u"RecoveryTitle", u"Ungespeicherte Änderungen wiederherstellen"},
+    {u"Recovery",
+     u"Trevamo wurde zuletzt mit Änderungen beendet, die nicht gespeichert waren. Sollen die ungespeicherten "
+     u"Änderungen vom {replace} wiederhergestellt werden? Sie sind danach geladen, aber noch nicht gespeichert."},
+    {u"Restore", u"Wiederherstellen"},
+    {u"Discard", u"Verwerfen"},
+    {u"ForeignLockTitle", u"Ordner von einem anderen Computer gesperrt"},
+    {u"ForeignLock",
+     u"Trevamo auf dem Computer „{replace}“ hat diesen Ordner gesperrt (seit {replace2}). Läuft Trevamo dort noch, "
+     u"würden sich die beiden Fenster gegenseitig die Änderungen überschreiben. Trotzdem öffnen?"},
+    {u"OpenAnyway", u"Trotzdem öffnen"},
+    {u"Quit", u"Beenden"},
     {u"_GROUP_", u"Calendar"},
     {u"Week", u". Woche"},
     {u"_GROUP_", u"Exercise"},
@@ -80,6 +101,9 @@ static constexpr TextPair Pairs[] = {
     {u"Reset4", u"Alles gelöscht!"},
     {u"BackupEvery", u"Backup alle"},
     {u"Storages", u"Speicherungen"},
+    {u"ErasedTitle", u"Alle Daten gelöscht"},
+    {u"Erased", u"Die Daten sind nur im Programm gelöscht; die Dateien bleiben, wie sie sind, bis Sie speichern. Das "
+                u"erste Speichern kopiert sie vorher nach {replace}, von wo Sie sie zurückholen können."},
     {u"LanguageNote", u"Gilt ab dem nächsten Start."},
     {u"_GROUP_", u"Info"},
     {u"Readme", u"Liesmich:"},

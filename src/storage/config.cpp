@@ -7,31 +7,44 @@
 #include <algorithm>
 
 // The file is only really created when the close commits it, so a failed close is a failed create.
+bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
+                     int backupEvery)
+{
+    if (!CreatePreferencesFile(path))
+        return false;
+    WriteValue(QStringLiteral("Version"), version);
+    WriteValue(QStringLiteral("Language"), language);
+    WriteValue(QStringLiteral("Color"), QString::number(colorSchemeOn));
+    WriteValue(QStringLiteral("Backups"), QString::number(backupEvery));
+    return ClosePreferencesFile();
+}
+
 static bool WriteConfig(const AppState& s)
 {
-    if (!CreatePreferencesFile(ConfigFileName))
+    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery);
+}
+
+bool ReadConfigFile(AppState& s, const QString& path)
+{
+    if (!OpenPreferencesFile(path)) {
+        ClosePreferencesFile();
         return false;
-    WriteValue(QStringLiteral("Version"), s.Version);
-    WriteValue(QStringLiteral("Language"), s.Language);
-    WriteValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn));
-    WriteValue(QStringLiteral("Backups"), QString::number(s.BackupEvery));
-    return ClosePreferencesFile();
+    }
+    s.Version = ReadValue(QStringLiteral("Version"), s.Version);
+    s.Language = ReadValue(QStringLiteral("Language"), s.Language);
+    // The colour check box knows only off and on, and the options page sets backups only from
+    // 0 to 200: any other number would show one thing and do another.
+    s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn))) == 0 ? 0 : 1;
+    s.BackupEvery = std::clamp(ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery))),
+                               AppState::MinBackupEvery, AppState::MaxBackupEvery);
+    ClosePreferencesFile();
+    return true;
 }
 
 void LoadConfig(AppState& s)
 {
-    if (OpenPreferencesFile(ConfigFileName)) {
-        s.Version = ReadValue(QStringLiteral("Version"), s.Version);
-        s.Language = ReadValue(QStringLiteral("Language"), s.Language);
-        // The colour check box knows only off and on, and the options page sets backups only from
-        // 0 to 200: any other number would show one thing and do another.
-        s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn))) == 0 ? 0 : 1;
-        s.BackupEvery = std::clamp(ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery))),
-                                   AppState::MinBackupEvery, AppState::MaxBackupEvery);
-        ClosePreferencesFile();
+    if (ReadConfigFile(s, ConfigFileName))
         return;
-    }
-    ClosePreferencesFile();
     ShowError(u"Config1", ConfigFileName);
     if (!WriteConfig(s))
         ShowError(u"Config2", ConfigFileName, true);

@@ -22,17 +22,16 @@ static TextFile OpenDataFile(const QString& path, QStringView key)
 }
 
 // Reports the message of key when the file could not be created or not be written completely.
-static bool FinishDataFile(TextFile& file, const QString& path, QStringView key)
+static bool Reported(bool written, const QString& path, QStringView key)
 {
-    if (CloseTextFile(file))
-        return true;
-    ShowError(key, path);
-    return false;
+    if (!written)
+        ShowError(key, path);
+    return written;
 }
 
-int LoadExerciseFile(AppState& s)
+int LoadExerciseFile(AppState& s, const QString& path)
 {
-    TextFile file = OpenDataFile(ExerciseFileName, u"ExerciseFile");
+    TextFile file = OpenDataFile(path, u"ExerciseFile");
     if (!file)
         return 0;
     do {
@@ -46,23 +45,26 @@ int LoadExerciseFile(AppState& s)
     return 1;
 }
 
-bool SaveExerciseFile(AppState& s)
+bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& catalogue)
 {
-    TextFile file = CreateTextFile(ExerciseFileName);
-    if (!file) {
-        ShowError(u"SaveExercises", ExerciseFileName);
+    TextFile file = CreateTextFile(path);
+    if (!file)
         return false;
-    }
     WriteTextLine(*file, FileHeader);
-    for (const ExerciseEntry& entry : s.ExerciseCatalogue)
+    for (const ExerciseEntry& entry : catalogue)
         WriteTextLine(*file, entry.name + u'|' + QString::number(entry.count) + u'|' + QString::number(entry.amount) +
                                  u'|' + entry.description);
-    return FinishDataFile(file, ExerciseFileName, u"SaveExercises");
+    return CloseTextFile(file);
 }
 
-int LoadPlanFile(AppState& s)
+bool SaveExerciseFile(AppState& s)
 {
-    TextFile file = OpenDataFile(PlanFileName, u"PlanFile");
+    return Reported(WriteExerciseFile(ExerciseFileName, s.ExerciseCatalogue), ExerciseFileName, u"SaveExercises");
+}
+
+int LoadPlanFile(AppState& s, const QString& path)
+{
+    TextFile file = OpenDataFile(path, u"PlanFile");
     if (!file)
         return 0;
     for (int day = 0; day < 7; ++day) {
@@ -77,27 +79,33 @@ int LoadPlanFile(AppState& s)
     return 1;
 }
 
-bool SavePlanFile(AppState& s)
+bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, const std::array<QString, 7>& dayKeys)
 {
-    TextFile file = CreateTextFile(PlanFileName);
-    if (!file) {
-        ShowError(u"SavePlan", PlanFileName);
+    TextFile file = CreateTextFile(path);
+    if (!file)
         return false;
-    }
     WriteTextLine(*file, FileHeader);
-    for (int day = 0; day < 7; ++day) {
-        WriteTextLine(*file, u'=' + s.DayKeys[size_t(day)]);
-        WriteTextLine(*file, GetPlanDay(s, day));
+    for (size_t day = 0; day < 7; ++day) {
+        WriteTextLine(*file, u'=' + dayKeys[day]);
+        WriteTextLine(*file, plan[day]);
     }
-    return FinishDataFile(file, PlanFileName, u"SavePlan");
+    return CloseTextFile(file);
 }
 
-int LoadNotesFile(AppState& s)
+bool SavePlanFile(AppState& s)
+{
+    std::array<QString, 7> plan;
+    for (int day = 0; day < 7; ++day)
+        plan[size_t(day)] = GetPlanDay(s, day);
+    return Reported(WritePlanFile(PlanFileName, plan, s.DayKeys), PlanFileName, u"SavePlan");
+}
+
+int LoadNotesFile(AppState& s, const QString& path)
 {
     s.NotesText.clear();
-    TextFile file = OpenTextFile(NotesFileName);
+    TextFile file = OpenTextFile(path);
     if (!file) {
-        ShowError(u"NoteFile", NotesFileName);
+        ShowError(u"NoteFile", path);
         return 0;
     }
     SkipByteOrderMark(*file);
@@ -112,22 +120,25 @@ int LoadNotesFile(AppState& s)
     return 1;
 }
 
-bool SaveNotesFile(AppState&)
+bool WriteNotesFile(const QString& path, const QString& notes)
 {
-    TextFile file = CreateTextFile(NotesFileName);
-    if (!file) {
-        ShowError(u"SaveNotes", NotesFileName);
+    TextFile file = CreateTextFile(path);
+    if (!file)
         return false;
-    }
-    WriteTextLine(*file, GetWidgetText(NotesEditor));
-    return FinishDataFile(file, NotesFileName, u"SaveNotes");
+    WriteTextLine(*file, notes);
+    return CloseTextFile(file);
 }
 
-int LoadProfileFile(AppState& s)
+bool SaveNotesFile(AppState&)
+{
+    return Reported(WriteNotesFile(NotesFileName, GetWidgetText(NotesEditor)), NotesFileName, u"SaveNotes");
+}
+
+int LoadProfileFile(AppState& s, const QString& path)
 {
     s.ProfileName = GetText(u"Profile", u"Name");
     s.ProfileMotto = GetText(u"Profile", u"Motto");
-    TextFile file = OpenDataFile(ProfileFileName, u"ProfileFile");
+    TextFile file = OpenDataFile(path, u"ProfileFile");
     if (!file)
         return 0;
     const QString name = ReadTextLine(*file);
@@ -140,17 +151,20 @@ int LoadProfileFile(AppState& s)
     return 1;
 }
 
+bool WriteProfileFile(const QString& path, const QString& name, const QString& motto)
+{
+    TextFile file = CreateTextFile(path);
+    if (!file)
+        return false;
+    WriteTextLine(*file, FileHeader);
+    WriteTextLine(*file, name);
+    WriteTextLine(*file, motto);
+    return CloseTextFile(file);
+}
+
 bool SaveProfileFile(AppState& s)
 {
-    TextFile file = CreateTextFile(ProfileFileName);
-    if (!file) {
-        ShowError(u"SaveProfile", ProfileFileName);
-        return false;
-    }
-    WriteTextLine(*file, FileHeader);
-    WriteTextLine(*file, s.ProfileName);
-    WriteTextLine(*file, s.ProfileMotto);
-    return FinishDataFile(file, ProfileFileName, u"SaveProfile");
+    return Reported(WriteProfileFile(ProfileFileName, s.ProfileName, s.ProfileMotto), ProfileFileName, u"SaveProfile");
 }
 
 int LoadCounterFile(AppState& s)
@@ -180,9 +194,12 @@ bool SaveCounterFile(AppState& s)
     WriteTextLine(*file, FileHeader);
     WriteFileByte(*file, s.TutorialActive);
     WriteFileInt32(*file, count);
+    // The backup is written before the counter that makes it due is: a save cut off between the two
+    // leaves a backup too many rather than one missing.
+    const bool backedUp = !backupDue || SaveHistoryFile(s, true);
     // A counter that did not reach the disk is not advanced, as when the file cannot be created.
     if (!CloseTextFile(file))
-        return true;
+        return backedUp;
     s.SaveCount = count;
-    return !backupDue || SaveHistoryFile(s, true);
+    return backedUp;
 }

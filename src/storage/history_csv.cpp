@@ -6,8 +6,13 @@
 #include "training/progress.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -72,32 +77,54 @@ QByteArray HistoryCsv(const AppState& s, const QDate& today)
 
 namespace {
 
-// The path with links and "." or ".." resolved, also for a file that does not exist yet.
-QString ResolvedPath(const QString& path)
+struct Identity
 {
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+// Device and inode after following links: a second path to a file (a bind mount, a hard link, a
+// link) leads to the same.
+std::optional<Identity> IdentityOf(const QString& path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// Every file and folder the program reads and writes in its working folder.
+std::vector<Identity> ProgramEntries()
+{
+    std::vector<Identity> entries;
+    const auto add = [&](const QString& path) {
+        if (const auto identity = IdentityOf(path))
+            entries.push_back(*identity);
+    };
+    for (const char16_t* name : {u"ini.ini", u"tmp.txt", u"trevamo.lock"})
+        add(QString::fromUtf16(name));
+    for (const char16_t* folder : {u"saved", u"languages", u"media"}) {
+        const QString root = QString::fromUtf16(folder);
+        add(root);
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            add(it.next());
+    }
+    return entries;
 }
 
 } // namespace
 
+// The target itself, or the folder it would be created in, is one of the program's.
 bool IsProgramFile(const QString& path)
 {
-    const QString target = ResolvedPath(path);
-    const QDir work(QDir::current().canonicalPath());
-    for (const char16_t* name : {u"ini.ini", u"tmp.txt"}) {
-        if (target == work.absoluteFilePath(QString::fromUtf16(name)))
-            return true;
-    }
-    for (const char16_t* folder : {u"saved", u"languages", u"media"}) {
-        const QString inside = work.absoluteFilePath(QString::fromUtf16(folder));
-        if (target == inside || target.startsWith(inside + u'/'))
-            return true;
-    }
-    return false;
+    const std::vector<Identity> program = ProgramEntries();
+    const auto isProgram = [&](const std::optional<Identity>& identity) {
+        return identity && std::find(program.begin(), program.end(), *identity) != program.end();
+    };
+    return isProgram(IdentityOf(path)) || isProgram(IdentityOf(QFileInfo(path).absolutePath()));
 }
 
 CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes)
@@ -106,8 +133,12 @@ CsvWriteResult WriteCsvFile(const QString& path, const QByteArray& bytes)
         return CsvWriteResult::Failed;
     if (IsProgramFile(path))
         return CsvWriteResult::ProgramFile;
+    // Never in place: a file written over in place and cut off would be neither old nor new.
     ReplacingFile file;
-    if (!file.open(path) || !file.write(bytes.constData(), bytes.size()) || !file.commit())
+    if (!file.open(path, InPlace::Refused))
+        return file.openFailure() == OpenFailure::FolderRefuses ? CsvWriteResult::FolderRefuses
+                                                                : CsvWriteResult::Failed;
+    if (!file.write(bytes.constData(), bytes.size()) || !file.commit())
         return CsvWriteResult::Failed;
     return CsvWriteResult::Written;
 }

@@ -19,10 +19,13 @@ enum class CsvWriteResult
 {
     Written,
     ProgramFile,
-    Failed
+    FolderRefuses, // the folder takes no new file: the target is never written in place
+    Failed         // nothing was written; an existing target is as it was
 };
 // Whether path names a file or folder the program reads and writes in its working folder: the data
-// files, their backups, ini.ini, tmp.txt, languages and pictures.
+// files, their backups, ini.ini, tmp.txt, the lock, languages and pictures, or would be created in
+// one of those folders. Recognised by device and inode, whatever path leads to them (a link, a hard
+// link, a bind mount).
 bool IsProgramFile(const QString& path);
 // Writes bytes to path through a temporary sibling that replaces it only when complete. Refuses the
 // program's own files (IsProgramFile).

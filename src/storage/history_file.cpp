@@ -27,12 +27,12 @@ static void ReadWeek(AppState& s, TextFileHandle& file, const QString& weekLine)
     ClassifyWeek(s);
 }
 
-int LoadHistoryFile(AppState& s)
+int LoadHistoryFile(AppState& s, const QString& path)
 {
-    const int64_t size = QueryFileSize(HistoryFileName);
-    TextFile file = OpenTextFile(HistoryFileName);
+    const int64_t size = QueryFileSize(path);
+    TextFile file = OpenTextFile(path);
     if (!file)
-        ShowError(u"HistoryFile", HistoryFileName);
+        ShowError(u"HistoryFile", path);
     if (file && size >= SmallestHistoryFile) {
         SkipByteOrderMark(*file);
         ReadTextLine(*file);
@@ -69,19 +69,17 @@ static QString DiaryLine(const QString& diary)
     return line;
 }
 
-bool SaveHistoryFile(AppState& s, bool backup)
+bool WriteHistoryFile(const QString& path, const std::vector<TrainingWeek>& history,
+                      const std::array<QString, 7>& dayKeys)
 {
-    const QString path = backup ? BackupFileName() : HistoryFileName;
     TextFile file = CreateTextFile(path);
-    if (!file) {
-        ShowError(u"SaveHistory", path);
+    if (!file)
         return false;
-    }
     std::array<QString, 7> keyLines;
-    for (int day = 0; day < 7; ++day)
-        keyLines[size_t(day)] = u'=' + s.DayKeys[size_t(day)];
+    for (size_t day = 0; day < 7; ++day)
+        keyLines[day] = u'=' + dayKeys[day];
     WriteTextLine(*file, FileHeader);
-    for (const TrainingWeek& week : s.TrainingHistory) {
+    for (const TrainingWeek& week : history) {
         WriteTextLine(*file, u'#' + QString::number(week.weekStart));
         for (size_t day = 0; day < 7; ++day) {
             WriteTextLine(*file, keyLines[day]);
@@ -89,7 +87,13 @@ bool SaveHistoryFile(AppState& s, bool backup)
             WriteTextLine(*file, DiaryLine(week.days[day].diary));
         }
     }
-    if (CloseTextFile(file))
+    return CloseTextFile(file);
+}
+
+bool SaveHistoryFile(AppState& s, bool backup)
+{
+    const QString path = backup ? BackupFileName() : HistoryFileName;
+    if (WriteHistoryFile(path, s.TrainingHistory, s.DayKeys))
         return true;
     ShowError(u"SaveHistory", path);
     return false;

@@ -1,8 +1,8 @@
 #include "storage/leftovers.h"
 
+#include "base/replacing_file.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
-#include "base/replacing_file.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -73,3 +73,29 @@ int ShowQuestionBox(const QString& title, const QString& text, const QString& ac
         return AnswerDiscard;
     return AnswerCancel;
 }
+
+int ShowChoiceBox(const QString& title, const QString& text, const QString& accept, const QString& reject,
+                  bool acceptIsDefault)
+{
+    const int safe = acceptIsDefault ? AnswerAccept : AnswerCancel;
+    if (QuestionRecorder()) {
+        const int answer = QuestionRecorder()(title, text);
+        return answer == AnswerAccept || answer == AnswerCancel ? answer : safe;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return safe;
+    QMessageBox box(QMessageBox::NoIcon, title, ReplaceLineBreaks(text, u"\n"), QMessageBox::Ok | QMessageBox::Cancel,
+                    MainWindowWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(accept);
+    box.button(QMessageBox::Cancel)->setText(reject);
+    QAbstractButton* safeButton = box.button(acceptIsDefault ? QMessageBox::Ok : QMessageBox::Cancel);
+    box.setDefaultButton(static_cast<QPushButton*>(safeButton));
+    box.setEscapeButton(safeButton);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Ok))
+        return AnswerAccept;
+    if (box.clickedButton() == box.button(QMessageBox::Cancel))
+        return AnswerCancel;
+    return safe;
+}

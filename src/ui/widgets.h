@@ -26,7 +26,8 @@ enum EventKind : int
 {
     NoEvent = 0,
     CloseEvent = 1,
-    WidgetEvent = 2
+    WidgetEvent = 2,
+    TimerEvent = 3 // a tick of StartEventTimer
 };
 
 // EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
@@ -163,6 +164,11 @@ enum QuestionAnswer : int
 // cancel (also the Escape key), e.g. save, don't save, cancel.
 int ShowQuestionBox(const QString& title, const QString& text, const QString& accept, const QString& discard,
                     const QString& cancel);
+// A modal question with two buttons, accept and reject; the safe one of them is the default and also
+// the answer of the Escape key and of closing the box (open anyway or quit: quit; restore or discard:
+// restore). Returns AnswerAccept or AnswerCancel.
+int ShowChoiceBox(const QString& title, const QString& text, const QString& accept, const QString& reject,
+                  bool acceptIsDefault);
 // A key combination that the widget reports as an event of type (LeftClick: as if clicked) while the
 // window is active and the widget takes input (neither it nor its panel is disabled or hidden).
 // Pressed while the widget is shown but takes no input, it shows the widget's tooltip beside it: the
@@ -202,6 +208,14 @@ ImageHandle LoadPicture(const QString& path);
 // The picture of a PNG or JPEG file (turned upright as its camera marked it) as PNG bytes, scaled
 // down to fit maxSide x maxSide where it is larger; empty when the file holds no readable picture.
 QByteArray PictureFileAsPng(const QString& path, int maxSide);
+
+// SIGTERM, SIGHUP and SIGINT run handler in the event thread (from the event loop, also inside a
+// message box) instead of ending the process. Call once the toolkit is initialised.
+void WatchEndSignals(std::function<void()> handler);
+// The desktop session's request to save before it ends runs handler before it is answered.
+void WatchSessionEnd(std::function<void()> handler);
+// From now on a TimerEvent is queued every so many milliseconds (never two waiting at once).
+void StartEventTimer(int milliseconds);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);

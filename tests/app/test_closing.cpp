@@ -224,7 +224,8 @@ class ClosingTest : public QObject
         QCOMPARE(asked.size(), 2);
         QCOMPARE(s.QuitRequested, 1);
         QCOMPARE(files(), before);
-        QVERIFY(work->messages().isEmpty());
+        // Only the erase says something: where its next save would keep the files.
+        QCOMPARE(work->messages().size(), change == EraseAll ? 1 : 0);
     }
 
     void saveAnswerSavesAndEnds_data()

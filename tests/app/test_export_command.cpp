@@ -2,6 +2,7 @@
 // folder: what it writes, and that on every error it says so, ends non-zero and writes nothing.
 #include "base/today.h"
 #include "storage/data_files.h"
+#include "storage/file_size_limit.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,9 +23,11 @@ struct Run
     QString errors;
 };
 
-Run RunExport(const QString& folder, const QStringList& arguments)
+Run RunExport(const QString& folder, const QStringList& arguments, bool unprivileged = false)
 {
     QProcess process;
+    if (unprivileged)
+        RunAsNobody(process);
     process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
@@ -105,9 +109,9 @@ class TestExportCommand : public QObject
         QTest::newRow("a folder") << true << QStringList{u"."_s} << 1 << u"trevamo: cannot write ."_s;
         QTest::newRow("the history itself") << true << QStringList{u"saved/history.txt"_s} << 1
                                             << u"trevamo: saved/history.txt is one of the program's own files"_s;
-        QTest::newRow("no file name") << true << QStringList{} << 2 << u"usage: trevamo --export-csv FILE"_s;
+        QTest::newRow("no file name") << true << QStringList{} << 2 << u"trevamo: --export-csv needs FILE\nusage: "_s;
         QTest::newRow("two file names") << true << QStringList{u"a.csv"_s, u"b.csv"_s} << 2
-                                        << u"usage: trevamo --export-csv FILE"_s;
+                                        << u"trevamo: unexpected argument: b.csv\nusage: "_s;
     }
 
     void errorsWriteNothing()
@@ -125,8 +129,110 @@ class TestExportCommand : public QObject
         const Run run = RunExport(work.path(), arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
-        QCOMPARE(run.errors.count(u'\n'), 1);
+        QCOMPARE(run.errors.count(u'\n'), exitCode == 2 ? 2 : 1); // a wrong call also shows the usage
         QCOMPARE(Snapshot(work.path()), before);
+    }
+
+    // The program's files are known by what they are, not by the path that names them: a second
+    // path (a hard link, a link to a folder, a bind mount) to one of them is refused all the same,
+    // and the file keeps its bytes.
+    void secondPathToTheProgramsFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("hard link to the history") << u"hard link"_s;
+        QTest::newRow("hard link to ini.ini") << u"hard link to ini.ini"_s;
+        QTest::newRow("link to saved/") << u"folder link"_s;
+        QTest::newRow("the working folder mounted a second time") << u"bind mount"_s;
+    }
+
+    void secondPathToTheProgramsFiles()
+    {
+        QFETCH(QString, kind);
+        TestWorkdir work(false);
+        work.writeFile(HistoryFileName, Fixture(u"history.txt"_s));
+        work.writeFile(u"ini.ini"_s, "Language = English\r\n");
+        QVERIFY(QDir().mkpath(work.path() + u"/elsewhere"_s));
+        QString target;
+        QString mounted;
+        if (kind == u"hard link"_s) {
+            target = u"elsewhere/history.csv"_s;
+            QVERIFY(::link("saved/history.txt", "elsewhere/history.csv") == 0);
+        } else if (kind == u"hard link to ini.ini"_s) {
+            target = u"elsewhere/settings.csv"_s;
+            QVERIFY(::link("ini.ini", "elsewhere/settings.csv") == 0);
+        } else if (kind == u"folder link"_s) {
+            target = u"elsewhere/alias/history.csv"_s;
+            QVERIFY(QFile::link(work.path() + u"/saved"_s, u"elsewhere/alias"_s));
+        } else {
+            mounted = work.path() + u"/elsewhere"_s;
+            QProcess mount;
+            mount.start(u"mount"_s, {u"--bind"_s, work.path(), mounted});
+            if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+                QSKIP("a bind mount needs root with the right to mount");
+            target = u"elsewhere/saved/history.txt"_s;
+        }
+        const QMap<QString, QByteArray> before = Snapshot(work.path() + u"/saved"_s);
+        const QByteArray ini = work.readFile(u"ini.ini"_s);
+
+        const Run run = RunExport(work.path(), {target});
+
+        if (!mounted.isEmpty()) {
+            QProcess umount;
+            umount.start(u"umount"_s, {mounted});
+            umount.waitForFinished(10000);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(u"is one of the program's own files"_s), qPrintable(run.errors));
+        QCOMPARE(Snapshot(work.path() + u"/saved"_s), before);
+        QCOMPARE(work.readFile(u"ini.ini"_s), ini);
+    }
+
+    // An export never writes over a file in place: where the folder takes no new file it refuses
+    // and says why, and where the disk is full it says that nothing was written, which is true.
+    void failedExportLeavesTheOldFile_data()
+    {
+        QTest::addColumn<bool>("folderRefuses");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder that takes no new file")
+            << true << u"trevamo: cannot create a new file in the folder of out/old.csv"_s;
+        QTest::newRow("full disk") << false << u"trevamo: cannot write out/old.csv; nothing was written"_s;
+    }
+
+    void failedExportLeavesTheOldFile()
+    {
+        QFETCH(bool, folderRefuses);
+        QFETCH(QString, message);
+        TestWorkdir work(false);
+        QByteArray history = Fixture(u"history.txt"_s);
+        // Weeks enough for a CSV well past the size limit.
+        const QByteArray weeks = history.mid(12);
+        for (int i = 0; i < 200; ++i)
+            history += weeks;
+        work.writeFile(HistoryFileName, history);
+        const QByteArray old("Date,Weekday\r\n2026-01-05,Monday\r\n");
+        QVERIFY(QDir().mkpath(u"out"_s));
+        work.writeFile(u"out/old.csv"_s, old);
+        QVERIFY(QFile::setPermissions(u"out/old.csv"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadOther | QFileDevice::WriteOther));
+        const auto readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (folderRefuses) {
+            QVERIFY(QFile::setPermissions(u"out"_s, readOnly));
+            QVERIFY(QFile::setPermissions(work.path(), readOnly));
+        }
+
+        Run run;
+        {
+            const FileSizeLimit limit(folderRefuses ? RLIM_INFINITY : 16 * 1024, true);
+            run = RunExport(work.path(), {u"out/old.csv"_s}, folderRefuses);
+        }
+
+        QFile::setPermissions(work.path(), readOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(u"out"_s, readOnly | QFileDevice::WriteOwner);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
+        QCOMPARE(work.readFile(u"out/old.csv"_s), old);
+        QCOMPARE(QDir(u"out"_s).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.csv"_s});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "training/calendar.h"
 #include "training/exercises.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -149,9 +150,14 @@ class TestReset : public QObject
         QCOMPARE(s.Stats.emptyDays, before.Stats.emptyDays);
         QCOMPARE(s.Stats.daysSinceTraining, before.Stats.daysSinceTraining);
 
-        // Nothing reaches the disk before the next save.
+        // Nothing reaches the disk before the next save, and the message says where that save keeps
+        // the files as they are.
         QCOMPARE(SnapshotFiles(work.path()), files);
-        QVERIFY(work.messages().isEmpty());
+        QVERIFY2(s.EraseBackupFolder.startsWith(QStringLiteral("saved/backups/erased-")),
+                 qPrintable(s.EraseBackupFolder));
+        QCOMPARE(work.messages().size(), 1);
+        QCOMPARE(work.messages()[0].title, GetText(u"Options", u"ErasedTitle"));
+        QCOMPARE(work.messages()[0].text, FillPlaceholders(GetText(u"Options", u"Erased"), s.EraseBackupFolder, {}));
     }
 
     void erasedDataSaved()
@@ -162,8 +168,24 @@ class TestReset : public QObject
         QVERIFY(StartWindow(s));
         for (int click = 0; click < 3; ++click)
             ResetAllData(s);
+        const QString kept = s.EraseBackupFolder;
+        const auto before = SnapshotFiles(work.path());
 
-        SaveAll(s);
+        QVERIFY(SaveAll(s));
+
+        // The erase can be undone: the files as they were, byte for byte, beside the backups.
+        QMap<QString, QByteArray> copied;
+        for (const QString& name : {ExerciseFileName, HistoryFileName, PlanFileName, NotesFileName, ProfileFileName,
+                                    CounterFileName, QStringLiteral("ini.ini")})
+            copied.insert(u'/' + kept + u'/' + name, before.value(u'/' + name));
+        auto after = SnapshotFiles(work.path());
+        for (auto it = after.begin(); it != after.end();)
+            it = it.key().startsWith(u'/' + kept + u'/') ? std::next(it) : after.erase(it);
+        QCOMPARE(after, copied);
+        // A second save keeps no second copy.
+        QVERIFY(s.EraseBackupFolder.isEmpty());
+        QVERIFY(SaveAll(s));
+        QCOMPARE(QDir(QStringLiteral("saved/backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 
         const QByteArray header = Utf16Le(QStringLiteral("$0.2\r\n"));
         QString week = QStringLiteral("#65\r\n");
@@ -180,8 +202,8 @@ class TestReset : public QObject
             work.readFile(QStringLiteral("ini.ini")),
             QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 1\r\nBackups = 50\r\n"));
         // The counter went on: 42 saves before, and the tutorial flag as it was.
-        QCOMPARE(work.readFile(CounterFileName).right(5), QByteArray("\x01\x2B\x00\x00\x00", 5));
-        QVERIFY(work.messages().isEmpty());
+        QCOMPARE(work.readFile(CounterFileName).right(5), QByteArray("\x01\x2C\x00\x00\x00", 5));
+        QCOMPARE(work.messages().size(), 1); // the erase's own message
     }
 };
 

@@ -81,9 +81,10 @@ QMap<QString, QByteArray> ProgramFiles(const TestWorkdir& work)
     return files;
 }
 
-// Every file a save writes, in the order it writes them.
-const QStringList SaveOrder{HistoryFileName,           ExerciseFileName, PlanFileName,    NotesFileName,
-                            QStringLiteral("ini.ini"), ProfileFileName,  CounterFileName, FirstBackup};
+// Every file a save writes, in the order it writes them: a due backup before the counter that makes
+// it due.
+const QStringList SaveOrder{HistoryFileName,           ExerciseFileName, PlanFileName, NotesFileName,
+                            QStringLiteral("ini.ini"), ProfileFileName,  FirstBackup,  CounterFileName};
 
 // A file grown past this size kills the program that writes it.
 const rlim_t SizeLimit = 64 * 1024;
@@ -203,9 +204,17 @@ QStringList Leftovers(const TestWorkdir& work, const QStringList& before)
     return added;
 }
 
-// Starts the program on the folder with a save; returns once start-up is over and the save begins.
-bool StartSaving(QProcess& child, const TestWorkdir& work)
+QFileDevice::Permissions ReadOnlyFolder()
 {
+    return QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+           QFileDevice::ReadOther | QFileDevice::ExeOther;
+}
+
+// Starts the program on the folder with a save; returns once start-up is over and the save begins.
+bool StartSaving(QProcess& child, const TestWorkdir& work, bool unprivileged = false)
+{
+    if (unprivileged)
+        RunAsNobody(child);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
@@ -578,12 +587,13 @@ class TestSaveAll : public QObject
         trace.remove();
 
         // A name is put in place by a rename, or by a link straight to a final name (a new file);
-        // a link to a temporary name (six letters or digits after the target's) is renamed later.
+        // a link to a temporary name (the program's mark and six letters or digits after the target's)
+        // is renamed later.
         static const QRegularExpression placed(
             QStringLiteral("^\\d+ +(?:rename\\(\"[^\"]*\", \"([^\"]*)\"\\)|renameat2?\\(.*, \"([^\"]*)\"(?:, \\w+)?\\)|"
                            "linkat\\(.*, \"([^\"]*)\", AT_SYMLINK_FOLLOW\\)) = 0$"));
         static const QRegularExpression synced(QStringLiteral("^\\d+ +f(?:data)?sync\\(\\d+<([^>]*)>\\) = 0$"));
-        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        static const QRegularExpression temporary(QStringLiteral("\\.trevamo-save-[A-Za-z0-9]{6}$"));
         QStringList pending; // folders of names put in place and not yet synced
         QStringList placedNames;
         for (const QString& call : calls) {
@@ -628,7 +638,7 @@ class TestSaveAll : public QObject
         QVERIFY2(!run.crashed, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages, QStringList());
-        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNON"));
     }
 
     // A due backup that cannot be written is reported with its own path; everything else is saved.
@@ -655,40 +665,80 @@ class TestSaveAll : public QObject
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messages,
                  QStringList{GetText(u"Errors", u"Title") + u'|' + ErrorText(u"SaveHistory", FirstBackup)});
-        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNO"));
+        QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNON"));
     }
 
     // The program killed at any moment of a save, here at seeded random moments while it writes a
-    // history of some megabytes and then its backup, leaves every file as it was or completely saved.
+    // history of some megabytes and then its backup, leaves every file as it was or completely saved,
+    // and never a counted save without its backup. In a folder that takes no new file the files are
+    // written in place: the next start puts a file cut off there back as it was. TREVAMO_SOAK_RUNS
+    // sets the number of kills (scripts/soak-kills runs many).
+    void killedAtAnyMomentLeavesEveryFileWhole_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("ordinary folder") << false;
+        QTest::newRow("folder that takes no new file") << true;
+    }
+
     void killedAtAnyMomentLeavesEveryFileWhole()
     {
+        QFETCH(bool, inPlace);
         const UserFiles files = PrepareUserFiles(QString(), 8000, true);
         QVERIFY(files[HistoryFileName].saved.size() > 2'000'000);
+        const auto prepare = [&](TestWorkdir& work) {
+            WriteOldFiles(work, files);
+            if (!inPlace)
+                return;
+            const auto everyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                  QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+            for (const QString& name : SaveOrder)
+                if (work.exists(name))
+                    QVERIFY(QFile::setPermissions(name, everyone));
+            for (const QString& folder : {QStringLiteral("saved/backups"), QStringLiteral("saved"), work.path()})
+                QVERIFY(QFile::setPermissions(folder, ReadOnlyFolder()));
+        };
+        // In place no backup can be made: the backup folder takes no new file either.
+        const auto state = [&](const TestWorkdir& work) {
+            QString letters = SaveState(work, files);
+            if (inPlace)
+                letters.remove(SaveOrder.indexOf(FirstBackup), 1);
+            return letters;
+        };
         // An uninterrupted save measures how long saving takes on this machine.
         qint64 saveTime = 0;
         {
             TestWorkdir work;
-            WriteOldFiles(work, files);
+            prepare(work);
             QProcess child;
-            QVERIFY(StartSaving(child, work));
+            QVERIFY(StartSaving(child, work, inPlace));
             QElapsedTimer timer;
             timer.start();
             QVERIFY(child.waitForFinished(60000));
             saveTime = timer.nsecsElapsed();
-            QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNNN"));
+            QCOMPARE(state(work), inPlace ? QStringLiteral("NNNNNNN") : QStringLiteral("NNNNNNNN"));
         }
         QRandomGenerator random(20230308);
-        for (int run = 0; run < 8; ++run) {
+        const int runs =
+            qEnvironmentVariableIsSet("TREVAMO_SOAK_RUNS") ? qEnvironmentVariableIntValue("TREVAMO_SOAK_RUNS") : 8;
+        for (int run = 0; run < runs; ++run) {
             TestWorkdir work;
-            WriteOldFiles(work, files);
+            prepare(work);
             const QStringList present = AllFiles(work);
             QProcess child;
-            QVERIFY(StartSaving(child, work));
+            QVERIFY(StartSaving(child, work, inPlace));
             std::this_thread::sleep_for(std::chrono::nanoseconds(random.bounded(saveTime)));
             child.kill();
             QVERIFY(child.waitForFinished(60000));
-            const QString state = SaveState(work, files);
-            QVERIFY2(QRegularExpression(QStringLiteral("^N*O*$")).match(state).hasMatch(), qPrintable(state));
+            if (inPlace) {
+                // The next start puts back what was cut off, and says so.
+                const RunResult next = RunProgram(work.path(), Wednesday, {}, true);
+                QVERIFY2(!next.crashed && next.exitCode == 0, qPrintable(next.output));
+                for (const QString& message : next.messages)
+                    QVERIFY2(message.contains(GetText(u"Errors", u"JournalRestored").section(u'{', 0, 0)),
+                             qPrintable(message));
+            }
+            const QString letters = state(work);
+            QVERIFY2(QRegularExpression(QStringLiteral("^N*O*$")).match(letters).hasMatch(), qPrintable(letters));
             // Killed between the two steps that put a finished file in place, a save leaves it complete
             // under a temporary name next to its target.
             for (const QString& name : Leftovers(work, present)) {

@@ -1,6 +1,7 @@
 // Start-up and shut-down as a user meets them: a fresh folder, a missing picture, closing the window.
 #include "app/save_all.h"
 #include "app/widget_ids.h"
+#include "base/save_journal.h"
 #include "base/today.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
@@ -143,26 +144,34 @@ class StartupTest : public QObject
         QVERIFY(!work.exists(QStringLiteral("trevamo.lock")));
     }
 
-    // Temporary files of saves that were cut off go at the next start; any other name stays.
+    // Temporary files of saves that were cut off carry a mark of the program's own and go at the next
+    // start; any other name stays, the user's own copies of the data files among them.
     void leftoversOfCutOffSavesAreRemoved()
     {
         TestWorkdir work;
         work.stageFreshData();
-        const QStringList leftovers{QStringLiteral("saved/history.txt.jMzcaO"),
-                                    QStringLiteral("saved/notes.txt.Ab3xY9"),
-                                    QStringLiteral("saved/backups/history12.txt.q1W2e3"),
-                                    QStringLiteral("ini.ini.PNRXVh"), QStringLiteral("tmp.txt.000000")};
-        const QStringList others{QStringLiteral("saved/history.txt.bak"),
-                                 QStringLiteral("saved/history.txt.jMzca"),
-                                 QStringLiteral("saved/history.txt.jMzcaOO"),
-                                 QStringLiteral("saved/history.txt.jMz-aO"),
-                                 QStringLiteral("saved/myhistory.txt.jMzcaO"),
-                                 QStringLiteral("saved/history1.txt.jMzcaO"),
-                                 QStringLiteral("saved/backups/history.txt.jMzcaO"),
-                                 QStringLiteral("saved/backups/notes.txt.jMzcaO"),
+        const QStringList leftovers{QStringLiteral("saved/history.txt.trevamo-save-jMzcaO"),
+                                    QStringLiteral("saved/notes.txt.trevamo-save-Ab3xY9"),
+                                    QStringLiteral("saved/backups/history12.txt.trevamo-save-q1W2e3"),
+                                    QStringLiteral("ini.ini.trevamo-save-PNRXVh"),
+                                    QStringLiteral("tmp.txt.trevamo-save-000000")};
+        const QStringList others{QStringLiteral("saved/history.txt.backup"),
+                                 QStringLiteral("saved/notes.txt.before"),
+                                 QStringLiteral("ini.ini.backup"),
+                                 QStringLiteral("saved/exercises.txt.old123"),
+                                 QStringLiteral("tmp.txt.backup"),
+                                 QStringLiteral("saved/backups/history0.txt.backup"),
+                                 QStringLiteral("saved/history.txt.jMzcaO"),
+                                 QStringLiteral("saved/history.txt.trevamo-save-jMzca"),
+                                 QStringLiteral("saved/history.txt.trevamo-save-jMzcaOO"),
+                                 QStringLiteral("saved/history.txt.trevamo-save-jMz-aO"),
+                                 QStringLiteral("saved/myhistory.txt.trevamo-save-jMzcaO"),
+                                 QStringLiteral("saved/history1.txt.trevamo-save-jMzcaO"),
+                                 QStringLiteral("saved/backups/history.txt.trevamo-save-jMzcaO"),
+                                 QStringLiteral("saved/backups/notes.txt.trevamo-save-jMzcaO"),
                                  QStringLiteral("saved/backups/history0.txt"),
-                                 QStringLiteral("media/save.png.jMzcaO"),
-                                 QStringLiteral("languages/English.txt.jMzcaO")};
+                                 QStringLiteral("media/save.png.trevamo-save-jMzcaO"),
+                                 QStringLiteral("languages/English.txt.trevamo-save-jMzcaO")};
         for (const QString& name : leftovers + others)
             work.writeFile(name, "x");
         PinToday(QDate(2026, 12, 7));
@@ -173,7 +182,46 @@ class StartupTest : public QObject
         for (const QString& name : leftovers)
             QVERIFY2(!work.exists(name), qPrintable(name));
         for (const QString& name : others)
-            QVERIFY2(work.exists(name), qPrintable(name));
+            QVERIFY2(work.readFile(name) == "x", qPrintable(name));
+    }
+
+    // A save cut off while it wrote a file in place left the old bytes in the journal: the next start
+    // puts them back and says so. A journal that was not complete was never followed by a write.
+    void journalOfACutOffSavePutsTheFileBack_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("complete journal") << true;
+        QTest::newRow("journal cut off itself") << false;
+    }
+
+    void journalOfACutOffSavePutsTheFileBack()
+    {
+        QFETCH(bool, complete);
+        TestWorkdir work;
+        work.stageFreshData();
+        const QByteArray old = work.readFile(HistoryFileName) + Utf16Le(QStringLiteral("#65\r\n"));
+        QVERIFY(BeginJournal(work.path() + u'/' + HistoryFileName, old));
+        if (!complete)
+            QVERIFY(QFile::rename(work.workingStatePath() + QStringLiteral("/journal"),
+                                  work.workingStatePath() + QStringLiteral("/journal.part")));
+        const QByteArray torn = Utf16Le(QStringLiteral("$0.2\r\n#6"));
+        work.writeFile(HistoryFileName, torn);
+
+        PinToday(QDate(2026, 12, 7));
+        AppState s;
+        QVERIFY(StartWindow(s));
+        StopWindow();
+        PinToday(QDate());
+
+        QCOMPARE(work.readFile(HistoryFileName), complete ? old : torn);
+        QCOMPARE(QDir(work.workingStatePath()).entryList(QDir::Files), QStringList{QStringLiteral("folder")});
+        QStringList expected;
+        if (complete)
+            expected.append(FillPlaceholders(GetText(u"Errors", u"JournalRestored"), HistoryFileName, {}));
+        QStringList shown;
+        for (const RecordedMessage& m : work.messages())
+            shown.append(m.text);
+        QCOMPARE(shown, expected);
     }
 
     void firstDisplayOnASunday()

@@ -187,7 +187,9 @@ class KeyboardWalkTest : public QObject
         display_.key(window, QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab space ctrl+s"));
         QVERIFY(WaitUntil([&] { return work.readFile(QStringLiteral("ini.ini")).contains("Color = 0\r\n"); }));
         // Three presses of the reset link erase everything, the colour scheme's setting included.
-        display_.key(window, QStringLiteral("Tab Tab Return Return Return ctrl+s"));
+        display_.key(window, QStringLiteral("Tab Tab Return Return Return"));
+        QVERIFY(dismiss(QStringLiteral("All data erased")));
+        display_.key(window, QStringLiteral("ctrl+s"));
         QVERIFY(WaitUntil([&] { return work.readFile(QStringLiteral("ini.ini")).contains("Color = 1\r\n"); }));
 
         // A page that goes takes the focus with it to the window's first stop. The keys that move the

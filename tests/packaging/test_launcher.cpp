@@ -158,6 +158,99 @@ class TestLauncher : public QObject
                  ReadBytes(ShippedFolder(prefix()) + QStringLiteral("/fresh/ini.ini")));
     }
 
+    // Two starts at the same instant on a new user's folder (a double click in a menu) both start the
+    // program, and the record names every shipped file with the checksum it has in the folder.
+    // TREVAMO_SOAK_RUNS sets the number of double starts (scripts/soak-kills runs many).
+    void simultaneousStartsPrepareOnce()
+    {
+        const int runs =
+            qEnvironmentVariableIsSet("TREVAMO_SOAK_RUNS") ? qEnvironmentVariableIntValue("TREVAMO_SOAK_RUNS") : 10;
+        for (int run = 0; run < runs; ++run) {
+            UserHome user;
+            QProcess first, second;
+            for (QProcess* launch : {&first, &second}) {
+                launch->setProcessEnvironment(user.environment());
+                launch->setProcessChannelMode(QProcess::MergedChannels);
+            }
+            first.start(launcher(), {});
+            second.start(launcher(), {});
+            QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+            QVERIFY2(first.exitCode() == 0, first.readAll().constData());
+            QVERIFY2(second.exitCode() == 0, second.readAll().constData());
+
+            const CommandResult check =
+                RunCommand(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && sha256sum --quiet -c .shipped.sha256"),
+                            QStringLiteral("sh"), user.dataFolder()},
+                           user.environment());
+            QVERIFY2(check.exitCode == 0, check.output.constData());
+            const QByteArray record = ReadBytes(user.data(QStringLiteral(".shipped.sha256")));
+            const FolderSnapshot shipped = Snapshot(ShippedFolder(prefix()));
+            for (auto it = shipped.begin(); it != shipped.end(); ++it)
+                if (it.key().startsWith(QLatin1String("media/")) || it.key().startsWith(QLatin1String("languages/")))
+                    QVERIFY2(record.contains("  " + it.key().toUtf8() + '\n'), qPrintable(it.key()));
+            for (const QString& name : Snapshot(user.dataFolder()).keys())
+                QVERIFY2(!name.contains(QLatin1String(".trevamo-copy.")) && !name.endsWith(QLatin1String(".part")),
+                         qPrintable(name));
+        }
+    }
+
+    // A start from the menu that fails says so where the user looks: a desktop dialogue or
+    // notification when one works, else the program's own message box; standard error as well.
+    void failureIsShownOnTheDesktop_data()
+    {
+        QTest::addColumn<bool>("dialogueWorks");
+        QTest::newRow("a dialogue tool") << true;
+        QTest::newRow("no dialogue tool that works") << false;
+    }
+
+    void failureIsShownOnTheDesktop()
+    {
+        QFETCH(bool, dialogueWorks);
+        UserHome user;
+        QVERIFY(WriteBytes(user.root(QStringLiteral("blocker")), "a file where a folder belongs"));
+        const QString tools = user.root(QStringLiteral("tools"));
+        const QString shown = user.root(QStringLiteral("shown"));
+        for (const char* tool : {"zenity", "notify-send"}) {
+            const QString path = tools + u'/' + QLatin1String(tool);
+            const QByteArray script = dialogueWorks && QByteArray(tool) == "zenity"
+                                          ? "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + shown.toUtf8() + "\"\n"
+                                          : QByteArray("#!/bin/sh\nexit 1\n");
+            QVERIFY(WriteBytes(path, script));
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner));
+        }
+        QProcessEnvironment environment = user.environment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), user.root(QStringLiteral("blocker")));
+        environment.insert(QStringLiteral("PATH"), tools + u':' + environment.value(QStringLiteral("PATH")));
+
+        const CommandResult result = user.start(launcher(), environment);
+
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.output.contains("trevamo: cannot create"), result.output.constData());
+        if (dialogueWorks) {
+            QVERIFY2(
+                ReadBytes(shown).contains("cannot create " + user.root(QStringLiteral("blocker/trevamo")).toUtf8()),
+                ReadBytes(shown).constData());
+            QVERIFY(user.startedIn().isEmpty());
+        } else {
+            QCOMPARE(user.startedWith().value(0), QStringLiteral("--show-error"));
+            QVERIFY2(user.startedWith().value(1).startsWith(QStringLiteral("cannot create")),
+                     qPrintable(user.startedWith().join(u' ')));
+        }
+    }
+
+    // Options are the program's to answer, without a display and without preparing anything.
+    void optionsGoToTheProgram()
+    {
+        UserHome user;
+        QProcessEnvironment environment = user.environment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        const CommandResult result = user.start(launcher(), environment, {QStringLiteral("--version")});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(user.startedWith(), QStringList{QStringLiteral("--version")});
+        QVERIFY(!QFileInfo::exists(user.home()));
+    }
+
   private:
     QString prefix() const { return prefixDir_.path(); }
     QString launcher() const { return prefix() + QStringLiteral("/bin/trevamo"); }

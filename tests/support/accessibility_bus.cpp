@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int CallTimeoutMs = 2000;
+// Generous: a busy machine answers late, and a call that times out would lose part of the tree.
+constexpr int CallTimeoutMs = 5000;
 const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString Launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 
@@ -201,6 +202,9 @@ QList<AccessibleNode> AccessibilityBus::tree(qint64 pid, int timeoutMs)
             return settled;
         },
         timeoutMs);
+    if (!whole)
+        qWarning("the tree of process %lld did not settle; the last reading had %lld objects:\n%s", pid,
+                 qlonglong(tree.size()), qPrintable(previous));
     return whole ? tree : QList<AccessibleNode>();
 }
 

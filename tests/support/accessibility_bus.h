@@ -46,8 +46,8 @@ class AccessibilityBus
     // What a program needs to show itself on the bus: the session bus, and the toolkit's bridge on.
     QProcessEnvironment environment() const;
     // The tree of the program with process id pid once it shows its main window whole, or an empty
-    // list after timeoutMs.
-    QList<AccessibleNode> tree(qint64 pid, int timeoutMs = 15000);
+    // list (and the last reading as a warning) after timeoutMs.
+    QList<AccessibleNode> tree(qint64 pid, int timeoutMs = 60000);
     // The tree as it stands now, or empty when the program is not on the bus.
     QList<AccessibleNode> treeNow(qint64 pid);
 

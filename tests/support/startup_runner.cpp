@@ -1,9 +1,13 @@
 // Runs the program's start-up in the current folder for tests that need a separate process: every
-// message box is printed instead of shown. Arguments: the date as yyyy-MM-dd, then actions to run
-// on the open window: "save" runs the save sequence, "close" closes the window through the window
-// system and enters the event loop, "wait" enters the event loop until the process is ended. After
-// the actions the program shuts down.
+// message box is printed instead of shown, and every question is printed and answered with the last
+// "answer:accept", "answer:discard" or "answer:cancel" argument (cancel when there is none).
+// Arguments: the date as yyyy-MM-dd, then actions to run on the open window: "notes:TEXT" types
+// TEXT into the notes editor, "save" runs the save sequence, "close" closes the window through the
+// window system and enters the event loop, "wait" enters the event loop until the process is ended
+// (SIGTERM, SIGHUP and SIGINT are handled as in the program). After the actions the program shuts
+// down; "NOTES text" tells what the notes editor shows before that.
 #include "app/dispatch.h"
+#include "app/recovery.h"
 #include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"
@@ -25,13 +29,35 @@ int main(int argc, char** argv)
     });
     if (argc > 1)
         PinToday(QDate::fromString(QString::fromUtf8(argv[1]), Qt::ISODate));
+    static int answer = AnswerCancel;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromUtf8(argv[i]);
+        if (argument == QStringLiteral("answer:accept"))
+            answer = AnswerAccept;
+        if (argument == QStringLiteral("answer:discard"))
+            answer = AnswerDiscard;
+        if (argument == QStringLiteral("answer:cancel"))
+            answer = AnswerCancel;
+    }
+    SetQuestionBoxRecorder([](const QString& title, const QString& text) {
+        std::printf("QUESTION %s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        std::fflush(stdout);
+        return answer;
+    });
     static AppState s;
+    InitWidgetLayer();
+    WatchForTheEnd(s);
     if (!StartUpSteps(s))
         Shutdown();
     std::printf("WINDOW\n");
     std::fflush(stdout);
     for (int i = 2; i < argc; ++i) {
         const QString action = QString::fromUtf8(argv[i]);
+        if (action.startsWith(QStringLiteral("notes:"))) {
+            SetWidgetText(NotesEditor, action.mid(6));
+            std::printf("EDITED\n");
+            std::fflush(stdout);
+        }
         if (action == QStringLiteral("save"))
             SaveAll(s);
         if (action == QStringLiteral("wait"))
@@ -41,5 +67,7 @@ int main(int argc, char** argv)
             RunEventLoop(s);
         }
     }
+    std::printf("NOTES %s\n", GetWidgetText(NotesEditor).toUtf8().constData());
+    std::fflush(stdout);
     Shutdown();
 }

@@ -45,6 +45,10 @@ TestWorkdir::TestWorkdir(bool withMedia) : messages_(std::make_shared<QList<Reco
         CopyFolder(SourceDir() + QStringLiteral("/media"), dir_.path() + QStringLiteral("/media"),
                    {QStringLiteral("*.png")});
     QDir::setCurrent(dir_.path());
+    previousState_ = qgetenv("XDG_STATE_HOME");
+    previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     auto messages = messages_;
     SetMessageBoxRecorder([messages](const QString& title, const QString& text) { messages->append({title, text}); });
     SetPauseEnabled(false);
@@ -55,6 +59,25 @@ TestWorkdir::~TestWorkdir()
     SetMessageBoxRecorder(nullptr);
     SetPauseEnabled(true);
     QDir::setCurrent(previous_);
+    for (const auto& [name, value] :
+         {std::pair{"XDG_STATE_HOME", previousState_}, std::pair{"XDG_RUNTIME_DIR", previousRuntime_}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
+
+QString TestWorkdir::statePath() const
+{
+    return state_.path();
+}
+
+QString TestWorkdir::workingStatePath() const
+{
+    const QStringList keys =
+        QDir(state_.path() + QStringLiteral("/trevamo")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return keys.size() == 1 ? state_.path() + QStringLiteral("/trevamo/") + keys.first() : QString();
 }
 
 QString TestWorkdir::path() const
@@ -126,17 +149,36 @@ QByteArray Utf16Le(const QString& text)
     return bytes;
 }
 
+void RunAsNobody(QProcess& process)
+{
+    if (::geteuid() != 0)
+        return;
+    // The user's own state and runtime folders are the user's.
+    for (const char* name : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = qEnvironmentVariable(name);
+        if (folder.isEmpty())
+            continue;
+        QStringList entries{folder};
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        for (const QString& entry : entries)
+            if (::lchown(QFile::encodeName(entry).constData(), 65534, 65534) != 0)
+                qWarning("cannot hand %s to nobody", qPrintable(entry));
+    }
+    process.setChildProcessModifier([] {
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(127);
+    });
+}
+
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments, bool unprivileged)
 {
     RunResult result;
     QProcess process;
-    if (unprivileged && ::geteuid() == 0) {
-        process.setChildProcessModifier([] {
-            const gid_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(127);
-        });
-    }
+    if (unprivileged)
+        RunAsNobody(process);
     process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -152,6 +194,10 @@ RunResult RunProgram(const QString& folder, const QDate& today, const QStringLis
     for (const QString& line : result.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("MESSAGE ")))
             result.messages.append(line.mid(8));
+        else if (line.startsWith(QStringLiteral("QUESTION ")))
+            result.questions.append(line.mid(9));
+        else if (line.startsWith(QStringLiteral("NOTES ")))
+            result.notes = line.mid(6);
         else if (line == QStringLiteral("WINDOW"))
             result.windowOpened = true;
     }

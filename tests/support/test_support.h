@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,7 +20,9 @@ struct RecordedMessage
 
 // A fresh temporary working folder, made the current folder for the test's lifetime, holding
 // media/ (the program's pictures), saved/, saved/backups/ and an empty languages/. Message boxes
-// are recorded instead of shown and Pause returns at once while it lives.
+// are recorded instead of shown and Pause returns at once while it lives. XDG_STATE_HOME and
+// XDG_RUNTIME_DIR name fresh temporary folders of its own meanwhile (for the program it starts too),
+// so the recovery copy, the journal and the locks outside the working folder are the test's.
 class TestWorkdir
 {
   public:
@@ -34,9 +37,16 @@ class TestWorkdir
     void copyShippedLanguages() const; // languages/*.txt of the source tree
     void stageFreshData() const;       // the data files and ini.ini a new user starts with
     void stageNewUser() const;         // the fresh data set and the shipped language files
+    QString statePath() const;         // $XDG_STATE_HOME
+    // The state folder of this working folder ($XDG_STATE_HOME/trevamo/<key>); "" before it exists.
+    QString workingStatePath() const;
 
   private:
     QTemporaryDir dir_;
+    QTemporaryDir state_;
+    QTemporaryDir runtime_;
+    QByteArray previousState_;
+    QByteArray previousRuntime_;
     QString previous_;
     std::shared_ptr<QList<RecordedMessage>> messages_;
 };
@@ -57,10 +67,15 @@ struct RunResult
 {
     int exitCode = -1;
     bool crashed = false;
-    QStringList messages; // "title|text" per message box
+    QStringList messages;  // "title|text" per message box
+    QStringList questions; // "title|text" per question box
+    QString notes;         // what the notes editor showed at the end, when the runner got there
     bool windowOpened = false;
     QString output;
 };
+// A test run by root runs process as the user nobody, for whom file permissions count; the state and
+// runtime folders of the test become nobody's.
+void RunAsNobody(QProcess& process);
 // Runs the start-up runner in folder with a pinned date (and extra arguments such as "save").
 // unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},

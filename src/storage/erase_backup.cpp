@@ -1,0 +1,43 @@
+#include "storage/erase_backup.h"
+
+#include "base/replacing_file.h"
+#include "base/state_folder.h"
+#include "storage/config.h"
+#include "storage/data_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString EraseBackupFolderName(const QDateTime& time)
+{
+    const QString base = QStringLiteral("saved/backups/erased-") + time.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString name = base;
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = base + u'-' + QString::number(number);
+    return name;
+}
+
+bool CopyDataFilesTo(const QString& folder)
+{
+    // Created here and nowhere else: the program's one folder of its own below saved/.
+    if (QFileInfo::exists(folder) || !QDir().mkpath(folder + QStringLiteral("/saved")))
+        return false;
+    for (const QString& name : {ExerciseFileName, HistoryFileName, PlanFileName, NotesFileName, ProfileFileName,
+                                ConfigFileName, CounterFileName}) {
+        QFile original(name);
+        if (!original.exists())
+            continue;
+        if (!original.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = original.readAll();
+        ReplacingFile copy;
+        if (original.error() != QFileDevice::NoError || !copy.open(folder + u'/' + name, InPlace::Refused) ||
+            !copy.write(bytes.constData(), bytes.size()) || !copy.commit())
+            return false;
+    }
+    SyncFolder(folder + QStringLiteral("/saved"));
+    SyncFolder(folder);
+    SyncFolder(QFileInfo(folder).absolutePath());
+    return true;
+}
