@@ -17,7 +17,6 @@
 #include "training/progress_page.h"
 #include "update/update_check.h"
 
-#include <iterator>
 
 namespace {
 
@@ -129,17 +128,13 @@ void OnDayChosen(AppState& s)
 
 void ShowPage(AppState& s, WidgetId page)
 {
-    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage};
-    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink};
     // The chart shows the history as it is now, edits since the start included.
     if (page == ProgressPage)
         ShowProgress(s);
-    for (WidgetId p : pages)
+    for (WidgetId p : {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(p, p == page ? 0 : 1);
-    if (s.ColorSchemeOn != 1)
-        return;
-    for (size_t i = 0; i < std::size(pages); ++i)
-        SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
+    s.ShownPage = page;
+    PaintLinks(s);
 }
 
 void ToggleProfileEditing(AppState& s)

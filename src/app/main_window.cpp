@@ -100,6 +100,9 @@ void BuildTabBar()
     CreateLink(InfoLink, 165, 3, 60, 15, Text(u"Extra", u"Info"), AppState::NormalTextColor);
     CreateLink(ProgressLink, 225, 3, 90, 15, Text(u"Extra", u"Progress"), AppState::NormalTextColor);
     EndPanel();
+    // The texts of the page links differ in length from language to language: they stand evenly
+    // apart by their drawn widths.
+    LineUpInRow({StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink}, 16);
 }
 
 void BuildStartPage(AppState& s)

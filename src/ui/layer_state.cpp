@@ -31,11 +31,11 @@ void QueueEvent(int kind, WidgetId widget, int type)
 QWidget* CreationParent(WidgetId id)
 {
     LayerState& layer = Layer();
-    if (id < 0 || !layer.window || layer.widgets.count(id) != 0)
+    if (id < 0 || !layer.surface || layer.widgets.count(id) != 0)
         return nullptr;
     if (RegisteredWidget* panel = FindWidget(layer.openPanel))
         return panel->widget;
-    return layer.window;
+    return layer.surface;
 }
 
 int RegisterWidget(WidgetId id, QWidget* widget, WidgetKind kind, int x, int y, int width, int height)
@@ -44,7 +44,7 @@ int RegisterWidget(WidgetId id, QWidget* widget, WidgetKind kind, int x, int y, 
     RegisteredWidget entry;
     entry.widget = widget;
     entry.kind = kind;
-    entry.parent = widget->parentWidget() == layer.window ? -1 : layer.openPanel;
+    entry.parent = widget->parentWidget() == layer.surface ? -1 : layer.openPanel;
     layer.widgets[id] = entry;
     widget->setGeometry(x, y, width, height);
     widget->show();

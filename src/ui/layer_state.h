@@ -43,7 +43,9 @@ struct QueuedEvent
 
 struct LayerState
 {
-    QPointer<QWidget> window; // owns every widget through Qt parenthood
+    QPointer<QWidget> window;  // owns every widget through Qt parenthood
+    QPointer<QWidget> surface; // the window's inner area as laid out, where the widgets lie; it
+                               // scrolls inside the window where the screen is too small for it
     QString windowTitle;
     int windowColor = -1;
     std::map<WidgetId, RegisteredWidget> widgets;

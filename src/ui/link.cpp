@@ -2,6 +2,7 @@
 
 #include "ui/colors.h"
 #include "ui/focus_mark.h"
+#include "ui/label.h"
 #include "ui/layer_state.h"
 
 #include <QMouseEvent>
@@ -86,7 +87,9 @@ int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& 
     QWidget* parent = CreationParent(id);
     if (!parent)
         return 0;
-    RegisterWidget(id, new LinkWidget(parent, id, ToQColor(hoverColor)), LinkKind, x, y, width, height);
+    auto* link = new LinkWidget(parent, id, ToQColor(hoverColor));
+    link->setAlignment(Qt::AlignLeft | LineAlignment(link, height));
+    RegisterWidget(id, link, LinkKind, x, y, width, height);
     SetWidgetText(id, text);
     return 1;
 }

@@ -131,6 +131,14 @@ void ClearItems(WidgetId id);
 void SetItemText(WidgetId id, int index, const QString& text);
 void AddColumn(WidgetId id, int position, const QString& title, int width);
 void SetColor(WidgetId id, int colorKind, int color);
+// The platform's own colours (as SetColor takes them), for the look of the window without the
+// program's colour scheme.
+enum PlatformColorRole : int
+{
+    PlatformText = 0, // text on the dialog face
+    PlatformLink = 1  // a link's text
+};
+int PlatformColor(int role);
 void SetDisabled(WidgetId id, int disabled);
 void SetHidden(WidgetId id, int hidden);
 void SetToolTip(WidgetId id, const QString& text);
@@ -138,6 +146,10 @@ void SetToolTip(WidgetId id, const QString& text);
 void SetRejectedCharacters(WidgetId id, const QString& characters);
 // Keeps the text of a Label or Link this many pixels inside its edges (a label lying on a picture).
 void SetTextMargins(WidgetId id, int left, int top, int right, int bottom);
+// Labels or Links in a row: from the first one's place on, each as wide as its text plus gap, so
+// that the texts stand gap pixels apart whatever their lengths (in any language). Where the row is
+// longer than its panel, the gaps narrow first.
+void LineUpInRow(const std::vector<WidgetId>& ids, int gap);
 // A Picture shows every image larger than width x height scaled down to fit, keeping its aspect.
 void SetPictureLimit(WidgetId id, int width, int height);
 // A read-only TextField whose text does not show whole takes room from the Label on its left: first

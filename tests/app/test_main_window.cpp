@@ -143,11 +143,6 @@ class MainWindowTest : public QObject
             {"RestDaysValue", RestDaysValue, TextFieldKind, CoachPanel, 688, 8, 30, 20},
             {"CoachSpeech", CoachSpeech, LabelKind, CoachPanel, 122, 16, 191, 98},
             {"TabBar", TabBar, PanelKind, -1, 380, 10, 420, 20},
-            {"StartLink", StartLink, LinkKind, TabBar, 5, 3, 40, 15},
-            {"ReviewLink", ReviewLink, LinkKind, TabBar, 45, 3, 60, 15},
-            {"OptionsLink", OptionsLink, LinkKind, TabBar, 105, 3, 60, 15},
-            {"InfoLink", InfoLink, LinkKind, TabBar, 165, 3, 60, 15},
-            {"ProgressLink", ProgressLink, LinkKind, TabBar, 225, 3, 90, 15},
             {"StartPage", StartPage, PanelKind, -1, 380, 30, 420, 300},
             {"NotesLabel", NotesLabel, LabelKind, StartPage, 8, 8, 150, 20},
             {"NotesEditor", NotesEditor, EditorKind, StartPage, 8, 28, 150, 120},
@@ -268,7 +263,7 @@ class MainWindowTest : public QObject
             {ReviewList1, -1, field, -1},
             {ResetLink, blue, panel, -1},
             {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},
+            {UpdatesLink, blue, panel, -1},
             {StatsTitleLink, black, bar, -1},
             {CoachPanel, -1, panel, -1},
             {StatsTitleBar, -1, bar, -1},
@@ -294,7 +289,8 @@ class MainWindowTest : public QObject
         }
     }
 
-    void schemeTogglePaintsLinksAsOnTheStartPage()
+    // Turning the scheme off and on again marks the link of the page on view, not the start page's.
+    void schemeToggleMarksThePageOnView()
     {
         click(ReviewLink);
         QVERIFY(GetWidgetInfo(StartPage).hidden);
@@ -307,20 +303,21 @@ class MainWindowTest : public QObject
         QCOMPARE(PictureImage(ColorCheckBox), s.CheckOffImage);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 1);
-        QCOMPARE(GetWidgetInfo(StartLink).frontColor, 0);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
         QVERIFY(!GetWidgetInfo(OptionsPage).hidden);
     }
 
-    void tabSwitchWithSchemeOffKeepsLinkColours()
+    // The scheme's colours stay until the next start, and the links go on marking the page on view.
+    void tabSwitchWithSchemeOffMarksThePageOnView()
     {
         click(OptionsLink);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 0);
         click(InfoLink);
         QVERIFY(!GetWidgetInfo(InfoPage).hidden);
-        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, AppState::LinkBlue);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
     }
 
     void rightClicksDoNothing()

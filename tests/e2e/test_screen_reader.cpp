@@ -62,15 +62,33 @@ const AccessibleNode* Find(const QList<AccessibleNode>& tree, const QString& rol
     return nullptr;
 }
 
-// The widget with the keyboard focus: on the window or on one of its panels. (A list also marks its
-// current row focused.)
+// The widget with the keyboard focus: the outermost object below the window that says so. (A list
+// also marks its current row focused.)
 const AccessibleNode* Focused(const QList<AccessibleNode>& tree)
 {
+    const AccessibleNode* focused = nullptr;
     for (const AccessibleNode& node : tree) {
-        if (node.depth > 1 && node.depth <= 3 && node.has(AtSpiFocused))
-            return &node;
+        if (node.depth > 1 && node.has(AtSpiFocused) && (!focused || node.depth < focused->depth))
+            focused = &node;
     }
-    return nullptr;
+    return focused;
+}
+
+// The objects that lie directly in the window's panels and in its row of page tabs: the program's
+// widgets. (Above them the window's own layers, below them the toolkit's parts of a list or an editor.)
+QList<const AccessibleNode*> WidgetsOnPanels(const QList<AccessibleNode>& tree)
+{
+    QList<const AccessibleNode*> ancestors;
+    QList<const AccessibleNode*> widgets;
+    for (const AccessibleNode& node : tree) {
+        ancestors.resize(node.depth);
+        const AccessibleNode* parent = ancestors.isEmpty() ? nullptr : ancestors.last();
+        if (parent && !parent->name.isEmpty() &&
+            (parent->role == QStringLiteral("panel") || parent->role == QStringLiteral("page tab list")))
+            widgets.append(&node);
+        ancestors.append(&node);
+    }
+    return widgets;
 }
 
 QByteArray Settings(const char* language)
@@ -116,13 +134,15 @@ class ScreenReaderTest : public QObject
             const QString role = QString::fromLatin1(control.role);
             QVERIFY2(Find(tree, role, name), qPrintable(role + u' ' + name));
         }
-        // The window, its panels and every widget on them: named, and none a mere filler. (Deeper
-        // down lie the toolkit's own parts of a list or an editor.)
-        for (const AccessibleNode& node : tree) {
-            if (node.depth < 1 || node.depth > 3)
-                continue;
-            QVERIFY2(node.role != QStringLiteral("filler"), qPrintable(node.role + u' ' + node.name));
-            QVERIFY2(!node.name.trimmed().isEmpty(), qPrintable(node.role));
+        // Every widget on the panels (those above among them): named, and none a mere filler.
+        const QList<const AccessibleNode*> widgets = WidgetsOnPanels(tree);
+        for (const AccessibleNode* known :
+             {Find(tree, QStringLiteral("combo box"), english ? QStringLiteral("Week") : QStringLiteral("Woche")),
+              Find(tree, QStringLiteral("page tab"), QStringLiteral("Info"))})
+            QVERIFY(widgets.contains(known));
+        for (const AccessibleNode* node : widgets) {
+            QVERIFY2(node->role != QStringLiteral("filler"), qPrintable(node->role + u' ' + node->name));
+            QVERIFY2(!node->name.trimmed().isEmpty(), qPrintable(node->role));
         }
         const AccessibleNode* coach = Find(tree, QStringLiteral("graphic"),
                                            english ? QStringLiteral("Coach Zurir") : QStringLiteral("Trainer Zurir"));

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Generous: a busy machine answers late, and a call that times out would lose part of the tree.
@@ -20,6 +22,9 @@ QDBusMessage Call(const QDBusConnection& bus, const QString& service, const QStr
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
+    // A call to a name nobody owns yet must not make the bus start a program for it: a second bus
+    // launcher would race the test's own, and the loser ends.
+    message.setAutoStartService(false);
     return bus.call(message, QDBus::Block, CallTimeoutMs);
 }
 
@@ -165,6 +170,21 @@ QProcessEnvironment AccessibilityBus::environment() const
     return environment;
 }
 
+QString AccessibilityBus::registered() const
+{
+    const QDBusConnection bus(connectionName_);
+    QStringList known;
+    const ObjectRef registry{QStringLiteral("org.a11y.atspi.Registry"),
+                             QStringLiteral("/org/a11y/atspi/accessible/root")};
+    for (const ObjectRef& application : Children(bus, registry)) {
+        const QDBusMessage owner = Call(bus, QStringLiteral("org.freedesktop.DBus"),
+                                        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                                        QStringLiteral("GetConnectionUnixProcessID"), {application.service});
+        known.append(application.service + u' ' + (Answered(owner) ? owner.arguments().first().toString() : u"?"_s));
+    }
+    return known.isEmpty() ? QStringLiteral("no application") : known.join(u", ");
+}
+
 QList<AccessibleNode> AccessibilityBus::treeNow(qint64 pid)
 {
     QList<AccessibleNode> tree;
@@ -203,8 +223,9 @@ QList<AccessibleNode> AccessibilityBus::tree(qint64 pid, int timeoutMs)
         },
         timeoutMs);
     if (!whole)
-        qWarning("the tree of process %lld did not settle; the last reading had %lld objects:\n%s", pid,
-                 qlonglong(tree.size()), qPrintable(previous));
+        qWarning("the tree of process %lld did not settle; the last reading had %lld objects:\n%s\n"
+                 "the registry knows: %s",
+                 pid, qlonglong(tree.size()), qPrintable(previous), qPrintable(registered()));
     return whole ? tree : QList<AccessibleNode>();
 }
 

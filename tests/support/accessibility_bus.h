@@ -52,6 +52,8 @@ class AccessibilityBus
     QList<AccessibleNode> treeNow(qint64 pid);
 
   private:
+    QString registered() const; // the applications the registry knows, with their process ids
+
     const TestDisplay& display_;
     std::unique_ptr<QProcess> sessionBus_;
     std::unique_ptr<QProcess> launcher_;

@@ -51,7 +51,7 @@ void Stop(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
-TestDisplay::TestDisplay()
+TestDisplay::TestDisplay(const QSize& screen, qreal scale) : screen_(screen), scale_(scale)
 {
     // A window manager that does not come up now and then on a busy machine gets a fresh server.
     for (int attempt = 0; attempt < 3 && !ok(); ++attempt) {
@@ -72,7 +72,8 @@ bool TestDisplay::startServer()
     server_->setStandardErrorFile(QProcess::nullDevice());
     server_->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height()), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     if (!server_->waitForStarted(5000)) {
         qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
         server_.reset();
@@ -143,6 +144,9 @@ QProcessEnvironment TestDisplay::environment() const
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("DISPLAY"), name());
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (scale_ != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     return environment;
 }
 
@@ -195,6 +199,17 @@ QRect TestDisplay::geometry(const QString& window) const
                  value(QStringLiteral("Width")), value(QStringLiteral("Height")));
 }
 
+QRect TestDisplay::frameGeometry(const QString& window) const
+{
+    // Left, right, top and bottom, as the window manager gives them.
+    const QStringList extents =
+        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(QLatin1Char('='), 1)
+            .split(QLatin1Char(','));
+    auto extent = [&](int i) { return extents.value(i).trimmed().toInt(); };
+    return geometry(window).marginsAdded(QMargins(extent(0), extent(2), extent(1), extent(3)));
+}
+
 void TestDisplay::activate(const QString& window) const
 {
     tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
@@ -235,16 +250,12 @@ void TestDisplay::type(const QString& window, const QString& text) const
 
 void TestDisplay::clickCloseBox(const QString& window) const
 {
-    // The frame extents say how far the title bar reaches above the inner area; the close box is the
+    // The frame says how far the title bar reaches above the inner area; the close box is the
     // right-most button on it.
-    const QStringList extents =
-        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
-            .section(QLatin1Char('='), 1)
-            .split(QLatin1Char(','));
-    const int right = extents.value(1).trimmed().toInt();
-    const int top = extents.value(2).trimmed().toInt();
     const QRect inner = geometry(window);
-    const int x = inner.right() + right - top / 2;
+    const QRect frame = frameGeometry(window);
+    const int top = inner.top() - frame.top();
+    const int x = frame.right() - top / 2;
     const int y = inner.top() - top / 2;
     tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});

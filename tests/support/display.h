@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,11 +19,13 @@ bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 10000);
 // Ends a server the test started (asked first, killed after three seconds) and forgets it.
 void Stop(std::unique_ptr<QProcess>& process);
 
-// Xvfb on a free display number, 1280 x 800, with a window manager; both end with the object.
+// Xvfb on a free display number, 1280 x 800 unless told, with a window manager; both end with the
+// object. scale: the scale factor that programs on it run with (QT_SCALE_FACTOR), as a user of a
+// high-resolution screen sets it.
 class TestDisplay
 {
   public:
-    TestDisplay();
+    explicit TestDisplay(const QSize& screen = QSize(1280, 800), qreal scale = 1);
     ~TestDisplay();
     TestDisplay(const TestDisplay&) = delete;
     TestDisplay& operator=(const TestDisplay&) = delete;
@@ -40,6 +43,8 @@ class TestDisplay
     bool windowGone(const QString& window) const;
     // The inner area of a window in screen pixels.
     QRect geometry(const QString& window) const;
+    // The window with the window manager's frame around it (title bar and borders), in screen pixels.
+    QRect frameGeometry(const QString& window) const;
 
     // Input, with window-relative pixels of the inner area.
     void moveTo(const QString& window, int x, int y) const;
@@ -60,6 +65,8 @@ class TestDisplay
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     int number_ = -1;
+    QSize screen_;
+    qreal scale_ = 1;
 };
 
 // Pixels of area (window-relative, in the inner area) that are not grey: a picture greyed while it
