@@ -1,5 +1,6 @@
 #include "app/calendar_handlers.h"
 
+#include "app/save_view.h"
 #include "app/tutorial_events.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
@@ -62,6 +63,7 @@ void OnPlanLink(AppState& s)
 {
     RaiseTutorialEvent(s, TutorialEventId::PlanActivated);
     TogglePlanEditMode(s);
+    ExplainSaveButton(s);
 }
 
 void TogglePlanEditMode(AppState& s)

@@ -18,7 +18,6 @@
 #include "training/progress_view.h"
 #include "update/update_check_view.h"
 
-
 namespace {
 
 // With unsaved changes the user decides: save and end (a failed save keeps the program open),
@@ -44,6 +43,12 @@ void OnCloseRequested(AppState& s)
         if (SaveAndRemember(s))
             s.QuitRequested = 1;
     }
+}
+
+// A link that ends a mode reports the Escape key too, which ends the mode but never starts it.
+bool EndsOrToggles(int editing)
+{
+    return EventType() != EscapeKey || editing == 1;
 }
 
 } // namespace
@@ -95,7 +100,8 @@ void DispatchEvent(AppState& s, int eventKind)
             ResetAllData(s);
         break;
     case ProfileLink:
-        ToggleProfileEditing(s);
+        if (EndsOrToggles(s.ProfileEditing))
+            ToggleProfileEditing(s);
         break;
     case AvatarPicture:
         if (click && s.ProfileEditing == 1)
@@ -116,7 +122,8 @@ void DispatchEvent(AppState& s, int eventKind)
             DeleteSelectedExercise(s);
         break;
     case PlanLink:
-        OnPlanLink(s);
+        if (EndsOrToggles(s.PlanEditMode))
+            OnPlanLink(s);
         break;
     case CalendarAddButton:
         if (click)

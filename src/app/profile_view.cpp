@@ -1,5 +1,6 @@
 #include "app/profile_view.h"
 
+#include "app/save_view.h"
 #include "app/widget_ids.h"
 #include "lang/string_table.h"
 
@@ -13,6 +14,12 @@ void ShowProfileEditing(const AppState& s)
     for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
         SetDisabled(id, e);
     SetPictureImage(SaveButton, s.SaveImage);
+    ExplainSaveButton(s);
+    // The picture is chosen by a click on it while the profile is edited: by keyboard too.
+    if (e == 1)
+        MakePictureButton(AvatarPicture, GetText(u"Access", u"Avatar"));
+    else
+        MakePicturePlain(AvatarPicture);
     if (e == 0) {
         SetWidgetText(ProfileNameLabel, s.ProfileName);
         SetWidgetText(ProfileMottoLabel, s.ProfileMotto);

@@ -1,4 +1,4 @@
-// The save button's pictures while everything is saved.
+// The save button: its pictures while everything is saved, and why it is off.
 #pragma once
 
 #include "app/app_state.h"
@@ -7,3 +7,6 @@
 void ShowSaving(const AppState& s);
 // The saved picture for half a second, then the button is ready again.
 void ShowSaved(const AppState& s);
+// The save button is off while the plan or the profile is edited; its tooltip says why, also to
+// Ctrl+S pressed meanwhile.
+void ExplainSaveButton(const AppState& s);

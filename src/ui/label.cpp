@@ -8,9 +8,20 @@
 #include <algorithm>
 #include <vector>
 
+// Screen readers read the whole text, also where the screen shows it cut short.
+static void SetNameIfChanged(QWidget* widget, const QString& name)
+{
+    if (widget && widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
 void ShowLabelText(RegisteredWidget& entry)
 {
-    ShowFittedText(static_cast<QLabel*>(entry.widget.data()), ReplaceLineBreaks(entry.text, u"\n"), entry.toolTip);
+    const QString text = ReplaceLineBreaks(entry.text, u"\n");
+    ShowFittedText(static_cast<QLabel*>(entry.widget.data()), text, entry.toolTip);
+    SetNameIfChanged(entry.widget, text);
+    if (const RegisteredWidget* field = FindWidget(entry.labelFor))
+        SetNameIfChanged(field->widget, ReplaceLineBreaks(entry.text, u" "));
 }
 
 Qt::Alignment LineAlignment(const QWidget* widget, int height)

@@ -14,6 +14,15 @@ RegisteredWidget* FindWidget(WidgetId id)
     return &found->second;
 }
 
+WidgetId FindWidgetId(const QWidget* widget)
+{
+    for (const auto& [id, entry] : Layer().widgets) {
+        if (widget && entry.widget == widget)
+            return id;
+    }
+    return -1;
+}
+
 void QueueEvent(int kind, WidgetId widget, int type)
 {
     Layer().queue.push_back({kind, widget, type});

@@ -1,13 +1,13 @@
 #include "ui/picture.h"
 
+#include "ui/focus_mark.h"
 #include "ui/layer_state.h"
 #include "ui/loaded_picture.h"
 
-#include <QKeySequence>
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QShortcut>
 
 PictureWidget::PictureWidget(QWidget* parent, WidgetId id, const ImageHandle& image)
     : QWidget(parent), id_(id), image_(image)
@@ -51,6 +51,11 @@ void PictureWidget::setImage(const ImageHandle& image)
         resize(shownSize());
     // At once, not at the next event loop turn: the program pauses right after a button flash.
     repaint();
+    // A check box shows its state by its image.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 const QImage& PictureWidget::shownImage(qreal ratio)
@@ -88,13 +93,16 @@ void PictureWidget::paintEvent(QPaintEvent*)
     const QImage& shown = shownImage(painter.paintEngine()->paintDevice()->devicePixelRatioF());
     if (isEnabled()) {
         painter.drawImage(0, 0, shown);
-        return;
+    } else {
+        if (greyed_.isNull()) {
+            greyed_ = Greyed(shown);
+            greyed_.setDevicePixelRatio(shown.devicePixelRatio());
+        }
+        painter.drawImage(0, 0, greyed_);
     }
-    if (greyed_.isNull()) {
-        greyed_ = Greyed(shown);
-        greyed_.setDevicePixelRatio(shown.devicePixelRatio());
-    }
-    painter.drawImage(0, 0, greyed_);
+    // Around what is drawn: a check box picture is wider than its box.
+    if (hasFocus())
+        DrawFocusMark(painter, this, VisiblePart(shown).adjusted(-2, -2, 2, 2));
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -112,6 +120,14 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
         QueueEvent(WidgetEvent, id_, LeftDoubleClick);
     else if (event->button() == Qt::RightButton)
         QueueEvent(WidgetEvent, id_, RightDoubleClick);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPressKey(event))
+        QueueEvent(WidgetEvent, id_, LeftClick);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 int CreatePicture(WidgetId id, int x, int y, int width, int height, const ImageHandle& image)
@@ -133,16 +149,25 @@ void SetPictureLimit(WidgetId id, int width, int height)
         static_cast<PictureWidget*>(entry->widget.data())->setLimit(QSize(width, height));
 }
 
-void SetClickShortcut(WidgetId id, const QString& keys)
+void MakePictureButton(WidgetId id, const QString& name, const ImageHandle& checkedImage)
 {
     RegisteredWidget* entry = FindWidget(id);
     if (!entry || entry->kind != PictureKind)
         return;
-    QWidget* picture = entry->widget.data();
-    auto* shortcut = new QShortcut(QKeySequence(keys), picture);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, picture, [picture, id] {
-        if (picture->isEnabled() && picture->isVisible())
-            QueueEvent(WidgetEvent, id, LeftClick);
-    });
+    entry->purpose = checkedImage ? Purpose::CheckBox : Purpose::Button;
+    entry->checkedImage = checkedImage;
+    entry->widget->setFocusPolicy(Qt::TabFocus);
+    entry->widget->setAccessibleName(name);
+}
+
+void MakePicturePlain(WidgetId id)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry || entry->kind != PictureKind)
+        return;
+    entry->purpose = Purpose::Plain;
+    entry->checkedImage = nullptr;
+    entry->widget->setFocusPolicy(Qt::NoFocus);
+    if (entry->widget->hasFocus())
+        entry->widget->clearFocus();
 }

@@ -97,6 +97,15 @@ class ProgramWindow : public QWidget
     // Every Tab and Shift+Tab of the window ends here (children pass it up).
     bool focusNextPrevChild(bool next) override { return MoveFocusInVisualOrder(next); }
 
+    // A window that is activated without a focus takes it where Tab would start, at the top left,
+    // not at the first widget made.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+            MoveFocusInVisualOrder(true);
+        QWidget::changeEvent(event);
+    }
+
   private:
     QSize content_;
     QScrollArea* scroller_;
@@ -131,10 +140,11 @@ int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString&
         }
     }
     window->move(x, y);
-    window->show();
+    // Known as the window before it is shown: screen readers ask what it is when it appears.
     layer.window = window;
     layer.surface = window->surface();
     layer.windowTitle = title;
+    window->show();
     return 1;
 }
 

@@ -52,11 +52,13 @@ bool IsView(const QString& path)
     return path.section(u'/', -1).section(u'.', 0, 0).endsWith(u"_view"_s);
 }
 
-// The application shell that drives the window itself: the widget ids, the window build and its
-// colours, the pictures the widget layer decodes, start-up and shut-down, and the event loop.
+// The application shell that drives the window itself: the widget ids, the window build with its
+// colours and its names for screen readers, the pictures the widget layer decodes, start-up and
+// shut-down, and the event loop.
 const QStringList ShellFiles{
-    u"app/widget_ids.h"_s, u"app/main_window.h"_s, u"app/main_window.cpp"_s, u"app/color_scheme.cpp"_s,
-    u"app/pictures.cpp"_s, u"app/startup.cpp"_s,   u"app/dispatch.h"_s,      u"app/dispatch.cpp"_s,
+    u"app/widget_ids.h"_s,         u"app/main_window.h"_s,    u"app/main_window.cpp"_s,
+    u"app/accessible_names.cpp"_s, u"app/color_scheme.cpp"_s, u"app/pictures.cpp"_s,
+    u"app/startup.cpp"_s,          u"app/dispatch.h"_s,       u"app/dispatch.cpp"_s,
 };
 
 bool MayUseWidgets(const QString& path)
@@ -141,7 +143,7 @@ class TestLayers : public QObject
                     offending.append(file.path + u" includes "_s + include);
             }
         }
-        QCOMPARE(offending, QStringList());
+        QVERIFY2(offending.isEmpty(), qPrintable(offending.join(u"; "_s)));
     }
 
     // Record files call no widget operation, whatever header declared it to them.
@@ -158,7 +160,7 @@ class TestLayers : public QObject
             for (const QRegularExpressionMatch& m : call.globalMatch(Code(file.text)))
                 offending.append(file.path + u" calls "_s + m.captured(1));
         }
-        QCOMPARE(offending, QStringList());
+        QVERIFY2(offending.isEmpty(), qPrintable(offending.join(u"; "_s)));
     }
 
     // Below app/, a record file reaches the screen not even through a view of its own layer.
@@ -173,7 +175,7 @@ class TestLayers : public QObject
                     offending.append(file.path + u" includes "_s + include);
             }
         }
-        QCOMPARE(offending, QStringList());
+        QVERIFY2(offending.isEmpty(), qPrintable(offending.join(u"; "_s)));
     }
 
     // base <- ui <- lang <- training <- storage <- coach, update <- app.
@@ -186,7 +188,7 @@ class TestLayers : public QObject
                     offending.append(file.path + u" includes "_s + include);
             }
         }
-        QCOMPARE(offending, QStringList());
+        QVERIFY2(offending.isEmpty(), qPrintable(offending.join(u"; "_s)));
     }
 
     // The check itself finds what it looks for: a record file with a widget call and an upward

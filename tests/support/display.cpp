@@ -37,6 +37,8 @@ QByteArray RunTool(const QProcessEnvironment& environment, const QString& progra
     return process.readAllStandardOutput();
 }
 
+} // namespace
+
 void Stop(std::unique_ptr<QProcess>& process)
 {
     if (!process)
@@ -48,8 +50,6 @@ void Stop(std::unique_ptr<QProcess>& process)
     }
     process.reset();
 }
-
-} // namespace
 
 TestDisplay::TestDisplay(const QSize& screen, qreal scale) : screen_(screen), scale_(scale)
 {
@@ -231,7 +231,8 @@ void TestDisplay::key(const QString& window, const QString& keys) const
 {
     if (!window.isEmpty())
         activate(window);
-    tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys.split(u' ', Qt::SkipEmptyParts));
 }
 
 int TestDisplay::visibleWindowCount(qint64 pid) const
@@ -260,13 +261,28 @@ void TestDisplay::clickCloseBox(const QString& window) const
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+int ColouredPixels(const TestDisplay& display, const QString& window, const QRect& area)
+{
+    const QImage screen = display.grab();
+    const QRect onScreen = area.translated(display.geometry(window).topLeft());
+    int coloured = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    }
+    return coloured;
+}
+
 RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments,
-                               const QString& program)
+                               const QString& program, const QProcessEnvironment& extra)
     : display_(display)
 {
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(extra);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());

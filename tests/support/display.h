@@ -16,6 +16,8 @@
 
 // Polls cond every 20 ms until it holds or timeoutMs passed; true when it held.
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 10000);
+// Ends a server the test started (asked first, killed after three seconds) and forgets it.
+void Stop(std::unique_ptr<QProcess>& process);
 
 // Xvfb on a free display number, 1280 x 800 unless told, with a window manager; both end with the
 // object. scale: the scale factor that programs on it run with (QT_SCALE_FACTOR), as a user of a
@@ -47,8 +49,8 @@ class TestDisplay
     // Input, with window-relative pixels of the inner area.
     void moveTo(const QString& window, int x, int y) const;
     void click(const QString& window, int x, int y, int button = 1) const;
-    // Activates window, then presses keys (xdotool names: "Return", "ctrl+s"); with no window the keys
-    // go to whatever holds the keyboard, such as an open menu.
+    // Activates window, then presses keys (xdotool names, one after another: "Return", "ctrl+s Tab"); with no window
+    // the keys go to whatever holds the keyboard, such as an open menu.
     void key(const QString& window, const QString& keys) const;
     // The visible windows of a process (main window, message boxes, menus).
     int visibleWindowCount(qint64 pid) const;
@@ -67,13 +69,19 @@ class TestDisplay
     qreal scale_ = 1;
 };
 
+// Pixels of area (window-relative, in the inner area) that are not grey: a picture greyed while it
+// takes no input has none.
+int ColouredPixels(const TestDisplay& display, const QString& window, const QRect& area);
+
 // The real program in a working folder on a display; killed when the object goes if still running.
-// program may name a runner that starts the program in another setting (UpdateRunner).
+// program may name a runner that starts the program in another setting (UpdateRunner); extra adds
+// to the environment (an accessibility bus).
 class RunningProgram
 {
   public:
     RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments = {},
-                   const QString& program = QStringLiteral(TREVAMO_BINARY));
+                   const QString& program = QStringLiteral(TREVAMO_BINARY),
+                   const QProcessEnvironment& extra = QProcessEnvironment());
     ~RunningProgram();
     // The main window ("Trevamo - ..."), or "" when it did not appear.
     QString waitForMainWindow(int timeoutMs = 15000);

@@ -29,5 +29,6 @@ constexpr QPoint ChartInside{588, 73}; // inside the chart's top margin; the sta
 constexpr QPoint ExportLink{420, 312};
 constexpr QPoint SaveButton{777, 420};
 constexpr QRect SaveButtonArea{747, 390, 60, 60};
+constexpr QRect PageArea{380, 30, 420, 300}; // where each tab page lies
 
 } // namespace places
