@@ -22,7 +22,7 @@ void PaintLinks(AppState& s)
     };
     for (const auto& [page, pageLink] : pageLinks)
         SetColor(pageLink, FrontColor, page == s.ShownPage ? text : link);
-    for (WidgetId id : {ResetLink, UpdatesLink, ExportLink})
+    for (WidgetId id : {ResetLink, UpdatesLink, ExportLink, ImportLink})
         SetColor(id, FrontColor, link);
 }
 
@@ -64,7 +64,7 @@ void ApplyColorScheme(AppState& s)
            RestDaysLabel},
           BackColor, panel);
     Paint({CoachSpeech}, BackColor, s.White);
-    Paint({ProgressPage, ExportLink}, BackColor, panel);
+    Paint({ProgressPage, ExportLink, ImportLink}, BackColor, panel);
     Paint({ProgressChart}, BackColor, field);
 }
 

@@ -3,10 +3,12 @@
 #include "app/app_state.h"
 #include "app/command_line_view.h"
 #include "app/history_export.h"
+#include "app/history_import.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,36 +18,53 @@ struct Option
 {
     const char* name;
     const char* argument; // nullptr for none
+    const char* flag;     // an optional flag after the argument, nullptr for none
     const char* help;
-    int (*run)(const QString& argument);
+    int (*run)(const QString& argument, bool flag);
 };
 
-int PrintHelp(const QString&);
+int PrintHelp(const QString&, bool);
 
-int PrintVersion(const QString&)
+int PrintVersion(const QString&, bool)
 {
     std::printf("trevamo %s\n", qUtf8Printable(AppState().Version));
     return 0;
 }
 
 constexpr Option Options[] = {
-    {"--export-csv", "FILE", "write the whole training history of the current folder to FILE as CSV", RunExportCommand},
-    {"--show-error", "TEXT", "show TEXT in a message box (the installed launcher reports its failures so)",
-     ShowErrorBox},
-    {"--version", nullptr, "print the version and end", PrintVersion},
-    {"--help", nullptr, "print this help and end", PrintHelp},
+    {"--export-csv", "FILE", nullptr, "write the whole training history of the current folder to FILE as CSV",
+     [](const QString& file, bool) { return RunExportCommand(file); }},
+    {"--import-csv", "FILE", "--dry-run",
+     "import the training history in FILE into the current folder (not while Trevamo runs there); "
+     "--dry-run only shows what would change",
+     RunImportCommand},
+    {"--show-error", "TEXT", nullptr, "show TEXT in a message box (the installed launcher reports its failures so)",
+     [](const QString& text, bool) { return ShowErrorBox(text); }},
+    {"--version", nullptr, nullptr, "print the version and end", PrintVersion},
+    {"--help", nullptr, nullptr, "print this help and end", PrintHelp},
 };
 
-int PrintHelp(const QString&)
+// The option as the usage writes it: its name, its argument and its optional flag.
+QString Form(const Option& option)
+{
+    QString form = QString::fromLatin1(option.name);
+    if (option.argument)
+        form += u' ' + QString::fromLatin1(option.argument);
+    if (option.flag)
+        form += QStringLiteral(" [") + QString::fromLatin1(option.flag) + u']';
+    return form;
+}
+
+int PrintHelp(const QString&, bool)
 {
     std::fputs("usage: trevamo [OPTION]\n"
                "Without an option the training diary opens in the current folder.\n\n",
                stdout);
-    for (const Option& option : Options) {
-        const QString head = QString::fromLatin1(option.name) +
-                             (option.argument ? u' ' + QString::fromLatin1(option.argument) : QString());
-        std::printf("  %-19s %s\n", qUtf8Printable(head), option.help);
-    }
+    qsizetype width = 0;
+    for (const Option& option : Options)
+        width = std::max(width, Form(option).size());
+    for (const Option& option : Options)
+        std::printf("  %-*s  %s\n", int(width), qUtf8Printable(Form(option)), option.help);
     return 0;
 }
 
@@ -53,11 +72,8 @@ int PrintHelp(const QString&)
 int Usage(const QString& problem)
 {
     QString forms;
-    for (const Option& option : Options) {
-        forms += (forms.isEmpty() ? QString() : QStringLiteral(" | ")) + QString::fromLatin1(option.name);
-        if (option.argument)
-            forms += u' ' + QString::fromLatin1(option.argument);
-    }
+    for (const Option& option : Options)
+        forms += (forms.isEmpty() ? QString() : QStringLiteral(" | ")) + Form(option);
     std::fprintf(stderr, "trevamo: %s\nusage: trevamo [%s]\n", qUtf8Printable(problem), qUtf8Printable(forms));
     return 2;
 }
@@ -75,9 +91,11 @@ int RunCommandLine(int argc, char** argv)
         if (argc < expected || (option.argument && argv[2][0] == '\0'))
             return Usage(QStringLiteral("%1 needs %2")
                              .arg(QString::fromLatin1(option.name), QString::fromLatin1(option.argument)));
-        if (argc > expected)
-            return Usage(QStringLiteral("unexpected argument: %1").arg(QFile::decodeName(argv[expected])));
-        return option.run(option.argument ? QFile::decodeName(argv[2]) : QString());
+        const bool flag = option.flag && argc > expected && std::strcmp(argv[expected], option.flag) == 0;
+        const int given = expected + (flag ? 1 : 0);
+        if (argc > given)
+            return Usage(QStringLiteral("unexpected argument: %1").arg(QFile::decodeName(argv[given])));
+        return option.run(option.argument ? QFile::decodeName(argv[2]) : QString(), flag);
     }
     return Usage(QStringLiteral("unknown option: %1").arg(QFile::decodeName(argv[1])));
 }

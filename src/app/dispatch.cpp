@@ -6,6 +6,7 @@
 #include "app/editors_view.h"
 #include "app/exercise_handlers.h"
 #include "app/history_export.h"
+#include "app/history_import.h"
 #include "app/profile.h"
 #include "app/recovery.h"
 #include "app/reset.h"
@@ -177,6 +178,10 @@ void DispatchEvent(AppState& s, int eventKind)
     case ExportLink:
         if (click)
             ExportHistory(s);
+        break;
+    case ImportLink:
+        if (click)
+            ImportHistory(s);
         break;
     default:
         break;

@@ -196,7 +196,9 @@ void BuildProgressPage()
     CreateComboBox(ProgressExerciseCombo, 218, 8, 190, 20);
     CreateChart(ProgressChart, 8, 38, 400, 226);
     CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
+    CreateLink(ImportLink, 208, 272, 200, 20, Text(u"Import", u"Link"), AppState::LinkBlue);
     EndPanel();
+    LineUpInRow({ExportLink, ImportLink}, 24);
 }
 
 // Everything that works by mouse works by keyboard too: links and picture buttons are reached with

@@ -3,7 +3,8 @@
 
 #include "ui/widgets.h"
 
-enum : WidgetId {
+enum : WidgetId
+{
     CalendarPanel = 0,
     ExercisePanel = 1,
     CoachPanel = 2,
@@ -108,4 +109,5 @@ enum : WidgetId {
     ProgressChart = 102,
     ExportLink = 103,
     LanguageNoteLabel = 104,
+    ImportLink = 105,
 };

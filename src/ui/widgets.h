@@ -217,6 +217,18 @@ void SetBusy(int busy);
 // Called every few milliseconds by a busy task: paints what changed and answers the window manager,
 // so that the window never looks hung.
 void KeepWindowAlive();
+// A long task in the event thread that the user may stop: between BeginProgress and EndProgress a
+// dialogue over the main window with a bar, text and a cancel button, shown only once the task has
+// run for half a second.
+void BeginProgress(const QString& title, const QString& text, const QString& cancel);
+// Moves the bar to done of total (total 0: not known) and handles the user's input; false once the
+// user has cancelled.
+bool ReportProgress(qint64 done, qint64 total);
+void EndProgress();
+// Whether the dialogue shows now.
+bool ProgressShown();
+// Tests: answer is asked on every report in place of the user; false cancels.
+void SetProgressAnswer(std::function<bool(qint64 done, qint64 total)> answer);
 ImageHandle LoadPicture(const QString& path);
 // The picture of a PNG or JPEG file (turned upright as its camera marked it) as PNG bytes, scaled
 // down to fit maxSide x maxSide where it is larger; empty when the file holds no readable picture.

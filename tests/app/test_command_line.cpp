@@ -56,7 +56,8 @@ class TestCommandLine : public QObject
         QTest::addColumn<QString>("output"); // what standard output begins with
         QTest::addColumn<QString>("errors"); // what standard error begins with
         const QString usage =
-            QStringLiteral("\nusage: trevamo [--export-csv FILE | --show-error TEXT | --version | --help]\n");
+            QStringLiteral("\nusage: trevamo [--export-csv FILE | --import-csv FILE [--dry-run] | --show-error TEXT | "
+                           "--version | --help]\n");
         for (bool display : {false, true}) {
             const char* where = display ? " with a display" : " without a display";
             QTest::addRow("--help%s", where) << QStringList{QStringLiteral("--help")} << display << 0
@@ -69,6 +70,15 @@ class TestCommandLine : public QObject
             QTest::addRow("unknown option%s", where)
                 << QStringList{QStringLiteral("--frobnicate")} << display << 2 << QString()
                 << QStringLiteral("trevamo: unknown option: --frobnicate") + usage;
+            QTest::addRow("--import-csv without FILE%s", where)
+                << QStringList{QStringLiteral("--import-csv")} << display << 2 << QString()
+                << QStringLiteral("trevamo: --import-csv needs FILE") + usage;
+            QTest::addRow("--import-csv with another flag%s", where)
+                << QStringList{QStringLiteral("--import-csv"), QStringLiteral("a.csv"), QStringLiteral("--dryrun")}
+                << display << 2 << QString() << QStringLiteral("trevamo: unexpected argument: --dryrun") + usage;
+            QTest::addRow("--export-csv with the flag of the import%s", where)
+                << QStringList{QStringLiteral("--export-csv"), QStringLiteral("a.csv"), QStringLiteral("--dry-run")}
+                << display << 2 << QString() << QStringLiteral("trevamo: unexpected argument: --dry-run") + usage;
             QTest::addRow("--version with more%s", where)
                 << QStringList{QStringLiteral("--version"), QStringLiteral("now")} << display << 2 << QString()
                 << QStringLiteral("trevamo: unexpected argument: now") + usage;
@@ -100,7 +110,8 @@ class TestCommandLine : public QObject
     {
         TestWorkdir work;
         const Answer answer = Run({QStringLiteral("--help")}, false);
-        for (const char* option : {"--export-csv FILE", "--show-error TEXT", "--version", "--help"})
+        for (const char* option :
+             {"--export-csv FILE", "--import-csv FILE [--dry-run]", "--show-error TEXT", "--version", "--help"})
             QVERIFY2(answer.output.contains(QLatin1String("\n  ") + QLatin1String(option)), option);
     }
 };
