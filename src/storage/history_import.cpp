@@ -82,21 +82,18 @@ class CatalogueNames
             held_.insert(NameKey(entry.name), entry.name);
     }
 
-    // The name the item takes: the catalogue's spelling where it held the name before; a name new
-    // to it is added.
-    QString nameFor(const ImportedItem& item, QStringList& added)
+    // The name an item takes: the catalogue's spelling where it held the name before.
+    QString nameFor(const ImportedItem& item) const { return held_.value(NameKey(item.name), item.name); }
+
+    // An item was added to its day: a name new to the catalogue goes into it, once.
+    void noteAdded(const ImportedItem& item, QStringList& added)
     {
         const QString key = NameKey(item.name);
-        if (key.isEmpty())
-            return item.name;
-        if (const auto at = held_.constFind(key); at != held_.cend())
-            return *at;
-        if (!added_.contains(key)) {
-            added_.insert(key);
-            added.append(item.name);
-            catalogue_.push_back({item.name, item.count, int32_t(item.amount), QString()});
-        }
-        return item.name;
+        if (key.isEmpty() || held_.contains(key) || added_.contains(key))
+            return;
+        added_.insert(key);
+        added.append(item.name);
+        catalogue_.push_back({item.name, item.count, int32_t(item.amount), QString()});
     }
 
   private:
@@ -132,13 +129,14 @@ ImportSummary ImportDays(std::vector<TrainingWeek>& history, std::vector<QDate>&
         bool changed = false;
         for (const ImportedItem& item : imported.items) {
             ImportedItem named = item;
-            named.name = names.nameFor(item, summary.newExercises);
+            named.name = names.nameFor(item);
             const QString text = DayItemText(named);
             if (int& same = held[ItemKey(text)]; same > 0) {
                 --same;
                 ++summary.duplicates;
                 continue;
             }
+            names.noteAdded(item, summary.newExercises);
             day.exercises = AppendDayItem(day.exercises, text);
             ++summary.items;
             changed = true;

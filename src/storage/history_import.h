@@ -29,8 +29,8 @@ struct ImportSummary
 // backwards with every week up to it, a date in a gap between two weeks fills the gap, a date after
 // the newest week appends the weeks up to it; a new week stores its Monday's day of the year.
 // Names matching an entry the catalogue held before (ignoring case and surrounding blanks) take the
-// entry's name; other names are appended to the catalogue once each, with the numbers of their first
-// item, and their items keep the name as the file writes it. An item equal in name and numbers to
+// entry's name; other names of items added are appended to the catalogue once each, with the numbers
+// of their first item, and their items keep the name as the file writes it. An item equal in name and numbers to
 // one its day held before is skipped (each held item matches one imported item), so a file imported
 // twice adds nothing the second time. A diary text is appended to the day's diary on a line of its
 // own unless the diary holds it already.

@@ -103,7 +103,7 @@ class LinkColoursTest : public QObject
                 QVERIFY2(GetWidgetInfo(pageLink).frontColor == (page == shown ? text : link),
                          qPrintable(u"step %1, link %2"_s.arg(step).arg(pageLink)));
             }
-            for (WidgetId other : {ResetLink, UpdatesLink, ExportLink})
+            for (WidgetId other : {ResetLink, UpdatesLink, ExportLink, ImportLink})
                 QVERIFY2(GetWidgetInfo(other).frontColor == link,
                          qPrintable(u"step %1, link %2"_s.arg(step).arg(other)));
         }

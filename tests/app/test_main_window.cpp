@@ -191,7 +191,6 @@ class MainWindowTest : public QObject
             {"ProgressMeasureCombo", ProgressMeasureCombo, ComboBoxKind, ProgressPage, 8, 8, 190, 20},
             {"ProgressExerciseCombo", ProgressExerciseCombo, ComboBoxKind, ProgressPage, 218, 8, 190, 20},
             {"ProgressChart", ProgressChart, ChartKind, ProgressPage, 8, 38, 400, 226},
-            {"ExportLink", ExportLink, LinkKind, ProgressPage, 8, 272, 400, 20},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.id << r.kind << r.parent << QRect(r.x, r.y, r.w, r.h);
@@ -215,6 +214,24 @@ class MainWindowTest : public QObject
         } else {
             QCOMPARE(QSize(info.width, info.height), geometry.size());
         }
+    }
+
+    // The export and the import stand side by side under the chart, each as wide as its text needs
+    // in the language shown.
+    void exportAndImportLinksShareTheirRow()
+    {
+        const WidgetInfo exportLink = GetWidgetInfo(ExportLink);
+        const WidgetInfo importLink = GetWidgetInfo(ImportLink);
+        for (const WidgetInfo& link : {exportLink, importLink}) {
+            QCOMPARE(int(link.kind), int(LinkKind));
+            QCOMPARE(link.parent, int(ProgressPage));
+            QCOMPARE(link.y, 272);
+            QCOMPARE(link.height, 20);
+        }
+        QCOMPARE(exportLink.x, 8);
+        QCOMPARE(importLink.x, exportLink.x + exportLink.width);
+        QVERIFY(importLink.x + importLink.width <= 420);
+        QCOMPARE(importLink.text, QStringLiteral("Aus CSV importieren"));
     }
 
     void firstDisplayShowsStartPageAndHiddenFields()
@@ -273,6 +290,7 @@ class MainWindowTest : public QObject
             {ProgressPage, -1, panel, -1},
             {ProgressChart, -1, field, -1},
             {ExportLink, blue, panel, -1},
+            {ImportLink, blue, panel, -1},
         };
         for (const Expect& e : expected) {
             const WidgetInfo info = GetWidgetInfo(e.id);
@@ -585,7 +603,8 @@ class MainWindowTest : public QObject
         QCOMPARE(TabWalk(2), (QList<WidgetId>{UpdatesLink, SaveButton}));
         click(ProgressLink);
         NativeWidget(ProgressLink)->setFocus();
-        QCOMPARE(TabWalk(4), (QList<WidgetId>{ProgressMeasureCombo, ProgressExerciseCombo, ExportLink, SaveButton}));
+        QCOMPARE(TabWalk(5),
+                 (QList<WidgetId>{ProgressMeasureCombo, ProgressExerciseCombo, ExportLink, ImportLink, SaveButton}));
     }
 
     void tabInTheEditorsMovesOn()

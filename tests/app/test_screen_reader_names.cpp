@@ -139,6 +139,7 @@ constexpr Expected Widgets[] = {
      u"Export the whole history as a CSV file"},
     {"LanguageNoteLabel", LanguageNoteLabel, QAccessible::StaticText, u"Gilt ab dem nächsten Start.",
      u"Takes effect at the next start."},
+    {"ImportLink", ImportLink, QAccessible::Link, u"Aus CSV importieren", u"Import from CSV"},
 };
 
 QAccessibleInterface* Face(WidgetId id)
