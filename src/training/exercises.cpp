@@ -3,9 +3,10 @@
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
 
-void AddExercise(AppState& s, const QString& name, int32_t count, int32_t amount, const QString& description)
+void AddExercise(AppState& s, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight)
 {
-    s.ExerciseCatalogue.push_back({name, count, amount, description});
+    s.ExerciseCatalogue.push_back({name, count, amount, description, weight});
 }
 
 static bool IsExercise(const AppState& s, int index)
@@ -13,10 +14,11 @@ static bool IsExercise(const AppState& s, int index)
     return index >= 0 && index < int(s.ExerciseCatalogue.size());
 }
 
-void SetExercise(AppState& s, int index, const QString& name, int32_t count, int32_t amount, const QString& description)
+void SetExercise(AppState& s, int index, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight)
 {
     if (IsExercise(s, index))
-        s.ExerciseCatalogue[index] = {name, count, amount, description};
+        s.ExerciseCatalogue[index] = {name, count, amount, description, weight};
 }
 
 bool DeleteExercise(AppState& s, int index)

@@ -3,9 +3,10 @@
 
 #include "app/app_state.h"
 
-void AddExercise(AppState& s, const QString& name, int32_t count, int32_t amount, const QString& description);
-void SetExercise(AppState& s, int index, const QString& name, int32_t count, int32_t amount,
-                 const QString& description);
+void AddExercise(AppState& s, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight = std::nullopt);
+void SetExercise(AppState& s, int index, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight = std::nullopt);
 // False when there is no exercise index.
 bool DeleteExercise(AppState& s, int index);
 // The row of ExerciseCombo that shows an exercise.

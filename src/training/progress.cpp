@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-QDate WeekMonday(const QDate& today, int weekCount, int week)
-{
-    const QDate thisMonday = today.addDays(-DayIndexOf(today));
-    return thisMonday.addDays(-7 * (int64_t(weekCount) - 1 - week));
-}
-
 namespace {
 
 // The day text without leading and trailing blanks, as the calendar shows it.

@@ -1,4 +1,4 @@
-// The progress chart's data: one value per week of the history, the weeks' Mondays, and the weeks
+// The progress chart's data: one value per week of the history, and the weeks
 // grouped into as many bars as the chart has room for.
 #pragma once
 
@@ -18,10 +18,6 @@ enum class ProgressMeasure : int
     Kilometres = 3
 };
 inline constexpr int ProgressMeasureCount = 4;
-
-// The Monday of week `week` of a history of weekCount consecutive weeks whose newest week is the one
-// holding today.
-QDate WeekMonday(const QDate& today, int weekCount, int week);
 
 // One value per week, oldest first. exercise "" counts every item, otherwise only the items of that
 // name. Training days: days with a counted item. Sets: the counts of items with a count above 0.

@@ -4,6 +4,7 @@
 #include "base/today.h"
 #include "lang/string_table.h"
 #include "training/progress.h"
+#include "training/week_dates.h"
 
 #include <QStringList>
 
@@ -40,11 +41,11 @@ void ShowProgressChart(AppState& s)
     const std::vector<ProgressBar> bars = GroupWeeks(perWeek, ChartBarRoom(ProgressChart));
 
     ChartData chart;
-    const QDate today = Today();
+    const std::vector<QDate> mondays = WeekMondays(s, Today());
     const QString dateFormat = GetText(u"Progress", u"DateFormat");
     for (const ProgressBar& bar : bars) {
         chart.values.push_back(bar.perWeek);
-        chart.labels.push_back(WeekMonday(today, int(perWeek.size()), bar.firstWeek).toString(dateFormat));
+        chart.labels.push_back(mondays[size_t(bar.firstWeek)].toString(dateFormat));
     }
     chart.valueTitle = GetWidgetText(ProgressMeasureCombo);
     const int weeksPerBar = WeeksPerBar(int(perWeek.size()), ChartBarRoom(ProgressChart));
