@@ -3,7 +3,8 @@
 
 #include "ui/widgets.h"
 
-enum : WidgetId {
+enum : WidgetId
+{
     CalendarPanel = 0,
     ExercisePanel = 1,
     CoachPanel = 2,
@@ -108,4 +109,9 @@ enum : WidgetId {
     ProgressChart = 102,
     ExportLink = 103,
     LanguageNoteLabel = 104,
+    ExerciseWeightLabel = 105,
+    ExerciseWeightField = 106,
+    ExerciseWeightUnitLabel = 107,
+    DayDateLabel = 108,
+    ProgressRecordsList = 109,
 };

@@ -216,13 +216,9 @@ void CatchUpWeeks(AppState& s)
 
 QString CalendarRowText(const QString& item)
 {
-    const QString name = SplitField(item, 1, u'|');
-    const QString count = SplitField(item, 2, u'|');
-    const QString amount = SplitField(item, 3, u'|');
-    const QString description = SplitField(item, 4, u'|');
-    const QString middle =
-        ParseInt(count) == -1 ? amount + QStringLiteral(" km") : count + QStringLiteral(" - ") + amount;
-    return name + u'\n' + middle + u'\n' + description;
+    const QStringView count = ItemField(item, 2);
+    const QString middle = ItemNumbersText(ParseInt(count) == -1, count, ItemField(item, 3), ItemField(item, 5));
+    return ItemField(item, 1).toString() + u'\n' + middle + u'\n' + ItemField(item, 4).toString();
 }
 
 QString AddExerciseToDay(AppState& s, int exercise)

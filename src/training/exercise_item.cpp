@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/text_helpers.h"
+#include "lang/decimal_separator.h"
 #include "training/calendar.h"
 
 QString ExerciseItemText(const ExerciseEntry& entry)
@@ -19,6 +20,15 @@ std::optional<double> ItemWeight(QStringView item)
     if (!IsStoredDecimal(field))
         return std::nullopt;
     return ParseStoredDecimal(field);
+}
+
+QString ItemNumbersText(bool distance, QStringView count, QStringView amount, QStringView weight)
+{
+    QString text = distance ? ShownNumber(amount) + QStringLiteral(" km")
+                            : count.toString() + QStringLiteral(" - ") + ShownNumber(amount);
+    if (IsStoredDecimal(weight))
+        text += QStringLiteral(", ") + ShownNumber(weight) + QStringLiteral(" kg");
+    return text;
 }
 
 ExerciseEntry ReadExerciseItem(QStringView item)

@@ -14,3 +14,8 @@ QString ExerciseItemText(const ExerciseEntry& entry);
 ExerciseEntry ReadExerciseItem(QStringView item);
 // The weight of a stored item, when field 5 holds one.
 std::optional<double> ItemWeight(QStringView item);
+
+// The numbers of an item as the lists show them: amount + " km" for a distance, else count + " - " +
+// amount; then ", " + weight + " kg" when there is a weight. Stored decimals appear with the
+// interface language's separator, any other text as it stands.
+QString ItemNumbersText(bool distance, QStringView count, QStringView amount, QStringView weight);
