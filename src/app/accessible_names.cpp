@@ -84,6 +84,8 @@ void NameWidgetsForScreenReaders(const AppState& s)
         {ProgressMeasureCombo, Named(u"Measure")},
         {ProgressExerciseCombo, Named(u"Exercise")},
         {ProgressChart, Named(u"Chart")},
+        {ExerciseWeightField, Named(u"Weight")},
+        {ProgressRecordsList, Named(u"Records")},
     };
     for (const auto& [id, name] : names)
         SetAccessibleName(id, name);

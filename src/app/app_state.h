@@ -5,6 +5,7 @@
 #include "base/image_handle.h"
 #include "training/records.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -64,6 +65,9 @@ struct AppState
 
     // Calendar, plan and tutorial
     int SelectedWeek = 0;
+    // The Monday of the newest week of TrainingHistory: read from ini.ini (the newest week as last
+    // saved), then set by the history load to the newest week after the weeks since were appended.
+    QDate NewestMonday;
     TrainingStats Stats;
     QString NotesText; // the general notes; NotesEditor hands its text over on its events
     int PlanEditMode = 0;

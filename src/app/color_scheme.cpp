@@ -37,10 +37,12 @@ void ApplyColorScheme(AppState& s)
     Paint({CalendarList}, BackColor, field);
     Paint({CalendarList}, LineColor, s.GridLineColor);
     Paint({DayList}, BackColor, field);
+    Paint({DayDateLabel}, BackColor, panel);
     Paint({ExercisePanel, ExerciseNameLabel, ExerciseCountLabel, ExerciseDividerLabel, ExerciseDescrLabel,
-           ExerciseTitleLabel},
+           ExerciseTitleLabel, ExerciseWeightLabel, ExerciseWeightUnitLabel},
           BackColor, panel);
-    Paint({ExerciseNameField, ExerciseAmountField, ExerciseCountField, ExerciseDescrField}, BackColor, field);
+    Paint({ExerciseNameField, ExerciseAmountField, ExerciseCountField, ExerciseDescrField, ExerciseWeightField},
+          BackColor, field);
     Paint({TabBar}, BackColor, bar);
     // The link of the page on view is marked, whichever page that is.
     Paint({StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink}, BackColor, bar);
@@ -65,7 +67,8 @@ void ApplyColorScheme(AppState& s)
           BackColor, panel);
     Paint({CoachSpeech}, BackColor, s.White);
     Paint({ProgressPage, ExportLink, ImportLink}, BackColor, panel);
-    Paint({ProgressChart}, BackColor, field);
+    Paint({ProgressChart, ProgressRecordsList}, BackColor, field);
+    Paint({ProgressRecordsList}, LineColor, s.GridLineColor);
 }
 
 void ToggleColorScheme(AppState& s)

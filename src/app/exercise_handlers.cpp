@@ -39,9 +39,9 @@ void ApplyExerciseForm(AppState& s)
     const int row = ChosenExercise();
     if (row < 0 || row >= int(s.ExerciseCatalogue.size()))
         return;
-    const ExerciseForm form = ReadExerciseForm();
-    StoreExerciseForm(s, row, form);
-    ShowExerciseFormRow(row, form);
+    const ExerciseFormCheck check = StoreExerciseForm(s, row, ReadExerciseForm());
+    ShowExerciseRow(s, row);
+    ShowExerciseFormCheck(s, row, check);
 }
 
 void OnExerciseNameEdited(AppState& s)

@@ -105,6 +105,8 @@ bool LoadRecords(AppState& s, QString& problem)
             return false;
         }
     }
+    // The newest week's Monday that ini.ini keeps dates the weeks, as at start-up.
+    ReadConfigFile(s, ConfigFileName);
     if (QFileInfo::exists(ExerciseFileName))
         LoadExerciseFile(s);
     if (QFileInfo::exists(HistoryFileName))

@@ -8,6 +8,7 @@
 #include "lang/string_table.h"
 #include "training/calendar.h"
 #include "training/exercises_view.h"
+#include "training/stats.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ void BuildCalendarPanel(AppState& s)
 {
     CreatePanel(CalendarPanel, 10, 10, 360, 210);
     CreateComboBox(WeekCombo, 9, 9, 110, 20);
-    CreateList(DayList, 9, 39, 110, 156);
-    CreateColumnList(CalendarList, 129, 39, 220, 156, QString(), 100);
-    AddColumn(CalendarList, 1, QString(), 50);
-    AddColumn(CalendarList, 2, QString(), 66);
+    CreateList(DayList, 9, 39, 110, 130);
+    CreateLabel(DayDateLabel, 9, 175, 110, 20, QString(), 1);
+    // The middle column holds sets, repetitions and a weight ("3 - 5, 100 kg").
+    CreateColumnList(CalendarList, 129, 39, 220, 156, QString(), 80);
+    AddColumn(CalendarList, 1, QString(), 78);
+    AddColumn(CalendarList, 2, QString(), 58);
     CreateComboBox(ExerciseCombo, 129, 9, 160, 20);
     CreatePicture(CalendarAddButton, 299, 9, 20, 20, s.AddImage);
     CreatePicture(CalendarDeleteButton, 329, 9, 20, 20, s.DeleteImage);
@@ -49,6 +52,9 @@ void BuildExercisePanel(AppState& s)
     CreateTextField(ExerciseAmountField, 319, 39, 30, 20, QString(), 0);
     CreateLabel(ExerciseDescrLabel, 9, 69, 80, 20, Text(u"Exercise", u"Descr"), 0);
     CreateTextField(ExerciseDescrField, 99, 69, 90, 20, QString(), 0);
+    CreateLabel(ExerciseWeightLabel, 199, 69, 70, 20, Text(u"Exercise", u"Weight"), 0);
+    CreateTextField(ExerciseWeightField, 269, 69, 50, 20, QString(), 0);
+    CreateLabel(ExerciseWeightUnitLabel, 319, 69, 30, 20, QStringLiteral("kg"), 1);
     CreatePicture(ExerciseAddButton, 299, 9, 20, 20, s.AddImage);
     CreatePicture(ExerciseDeleteButton, 329, 9, 20, 20, s.DeleteImage);
     EndPanel();
@@ -80,8 +86,7 @@ void BuildCoachAndStatistics(AppState& s)
     CreateValueField(RepsValue, RepsLabel, 688, 68, stats.repsTotal);
     CreateValueField(RoundsValue, RoundsLabel, 688, 98, stats.setsTotal);
     CreateLabel(RestDaysLabel, 548, 8, 130, 20, Text(u"Stat", u"RestDays"), 0);
-    // Counts from today through Sunday as rest days already spent, whatever they hold.
-    CreateValueField(RestDaysValue, RestDaysLabel, 688, 8, stats.emptyDays - (7 - CurrentDayIndex()));
+    CreateValueField(RestDaysValue, RestDaysLabel, 688, 8, RestDays(s));
     CreateLabel(CoachSpeech, 122, 16, 191, 98, QString(), 1);
     // The inside of the balloon's outline spans x 118 to 312 and y 13 to 119 of the panel: these
     // margins keep the words 4 pixels off the outline all round and centred between its sides.
@@ -194,7 +199,12 @@ void BuildProgressPage()
     CreatePanel(ProgressPage, 380, 30, 420, 300);
     CreateComboBox(ProgressMeasureCombo, 8, 8, 190, 20);
     CreateComboBox(ProgressExerciseCombo, 218, 8, 190, 20);
-    CreateChart(ProgressChart, 8, 38, 400, 226);
+    CreateChart(ProgressChart, 8, 38, 400, 136);
+    // Exercise, record, value, date: narrower than the list by its scroll bar.
+    CreateColumnList(ProgressRecordsList, 8, 180, 400, 86, QString(), 100);
+    AddColumn(ProgressRecordsList, 1, QString(), 118);
+    AddColumn(ProgressRecordsList, 2, QString(), 74);
+    AddColumn(ProgressRecordsList, 3, QString(), 84);
     CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
     CreateLink(ImportLink, 208, 272, 200, 20, Text(u"Import", u"Link"), AppState::LinkBlue);
     EndPanel();

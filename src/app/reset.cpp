@@ -1,9 +1,11 @@
 #include "app/reset.h"
 
 #include "app/reset_view.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/erase_backup.h"
 #include "training/calendar.h"
+#include "training/week_dates.h"
 
 #include <QDateTime>
 
@@ -15,6 +17,7 @@ void EraseAllData(AppState& s)
     s.Language = QStringLiteral("English");
     s.TrainingHistory.clear();
     AddWeek(s, CurrentWeekStart());
+    s.NewestMonday = MondayOf(Today());
     s.ExerciseCatalogue.clear();
     for (QString& plan : s.WeeklyPlan)
         plan.clear();

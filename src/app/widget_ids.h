@@ -109,5 +109,10 @@ enum : WidgetId
     ProgressChart = 102,
     ExportLink = 103,
     LanguageNoteLabel = 104,
-    ImportLink = 105,
+    ExerciseWeightLabel = 105,
+    ExerciseWeightField = 106,
+    ExerciseWeightUnitLabel = 107,
+    DayDateLabel = 108,
+    ProgressRecordsList = 109,
+    ImportLink = 110,
 };

@@ -2,13 +2,18 @@
 
 #include "base/preferences_file.h"
 #include "base/text_helpers.h"
+#include "base/today.h"
 #include "lang/string_table.h"
+#include "training/week_dates.h"
 
 #include <algorithm>
 
+// The Monday of the newest stored week, written at every save: the history files hold no year.
+static const QString NewestWeekKey = QStringLiteral("NewestWeek");
+
 // The file is only really created when the close commits it, so a failed close is a failed create.
 bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
-                     int backupEvery)
+                     int backupEvery, const QDate& newestWeek)
 {
     if (!CreatePreferencesFile(path))
         return false;
@@ -16,12 +21,15 @@ bool WriteConfigFile(const QString& path, const QString& version, const QString&
     WriteValue(QStringLiteral("Language"), language);
     WriteValue(QStringLiteral("Color"), QString::number(colorSchemeOn));
     WriteValue(QStringLiteral("Backups"), QString::number(backupEvery));
+    if (newestWeek.isValid())
+        WriteValue(NewestWeekKey, newestWeek.toString(Qt::ISODate));
     return ClosePreferencesFile();
 }
 
-static bool WriteConfig(const AppState& s)
+// newestWeek: invalid before the history is loaded, when there is no newest week to record yet.
+static bool WriteConfig(const AppState& s, const QDate& newestWeek)
 {
-    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery);
+    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery, newestWeek);
 }
 
 bool ReadConfigFile(AppState& s, const QString& path)
@@ -37,6 +45,9 @@ bool ReadConfigFile(AppState& s, const QString& path)
     s.ColorSchemeOn = ParseInt(ReadValue(QStringLiteral("Color"), QString::number(s.ColorSchemeOn))) == 0 ? 0 : 1;
     s.BackupEvery = std::clamp(ParseInt(ReadValue(QStringLiteral("Backups"), QString::number(s.BackupEvery))),
                                AppState::MinBackupEvery, AppState::MaxBackupEvery);
+    const QDate newest = QDate::fromString(ReadValue(NewestWeekKey, QString()).trimmed(), Qt::ISODate);
+    if (newest.isValid() && newest.dayOfWeek() == 1)
+        s.NewestMonday = newest;
     ClosePreferencesFile();
     return true;
 }
@@ -46,7 +57,7 @@ void LoadConfig(AppState& s)
     if (ReadConfigFile(s, ConfigFileName))
         return;
     ShowError(u"Config1", ConfigFileName);
-    if (!WriteConfig(s))
+    if (!WriteConfig(s, QDate()))
         ShowError(u"Config2", ConfigFileName, true);
 }
 
@@ -61,6 +72,6 @@ QString ReadConfiguredLanguage(const QString& fallback)
 
 void SaveConfig(AppState& s)
 {
-    if (!WriteConfig(s))
+    if (!WriteConfig(s, NewestWeekMonday(s, Today())))
         ShowError(u"Config2", ConfigFileName, true);
 }

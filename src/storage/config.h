@@ -1,17 +1,22 @@
-// The configuration file ini.ini: version, language, colour scheme and backup interval.
+// The configuration file ini.ini: version, language, colour scheme and backup interval, and the
+// Monday of the newest stored week (NewestWeek), which dates the history across long breaks.
 #pragma once
 
 #include "app/app_state.h"
 
+#include <QDate>
+
 inline const QString ConfigFileName = QStringLiteral("ini.ini");
 
 void LoadConfig(AppState& s);
-// The four settings from a file in the format of ini.ini; false (and s unchanged) when it does not
-// open. Nothing is reported and nothing written.
+// The settings from a file in the format of ini.ini, and NewestMonday from a NewestWeek that is a
+// Monday (ISO date); false (and s unchanged) when it does not open. Nothing is reported and nothing
+// written.
 bool ReadConfigFile(AppState& s, const QString& path);
-// A file in the format of ini.ini with these values; false when it could not be written whole.
+// A file in the format of ini.ini with these values, NewestWeek last (when newestWeek is valid);
+// false when it could not be written whole.
 bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
-                     int backupEvery);
+                     int backupEvery, const QDate& newestWeek);
 // The language ini.ini names, or fallback; reads nothing else and writes nothing, not even a
 // missing file.
 QString ReadConfiguredLanguage(const QString& fallback);

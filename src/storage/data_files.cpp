@@ -4,6 +4,7 @@
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "storage/text_file.h"
+#include "training/exercise_item.h"
 #include "training/exercises.h"
 #include "training/plan.h"
 
@@ -37,8 +38,8 @@ int LoadExerciseFile(AppState& s, const QString& path)
         const QString line = ReadTextLine(*file);
         if (IsBlank(line))
             continue;
-        AddExercise(s, SplitField(line, 1, u'|'), ParseInt(SplitField(line, 2, u'|')),
-                    ParseInt(SplitField(line, 3, u'|')), SplitField(line, 4, u'|'));
+        const ExerciseEntry e = ReadExerciseItem(line);
+        AddExercise(s, e.name, e.count, e.amount, e.description, e.weight);
     } while (!IsAtEnd(*file));
     CloseTextFile(file);
     return 1;
@@ -51,8 +52,7 @@ bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& ca
         return false;
     WriteTextLine(*file, FileHeader);
     for (const ExerciseEntry& entry : catalogue)
-        WriteTextLine(*file, entry.name + u'|' + QString::number(entry.count) + u'|' + QString::number(entry.amount) +
-                                 u'|' + entry.description);
+        WriteTextLine(*file, ExerciseItemText(entry));
     return CloseTextFile(file);
 }
 

@@ -1,9 +1,11 @@
 #include "storage/history_csv.h"
 
+#include "base/numbers.h"
 #include "base/replacing_file.h"
 #include "base/text_helpers.h"
 #include "training/calendar.h"
-#include "training/progress.h"
+#include "training/exercise_item.h"
+#include "training/week_dates.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,11 +53,11 @@ void AppendRow(QString& out, std::initializer_list<QStringView> fields)
 QByteArray HistoryCsv(const AppState& s, const QDate& today)
 {
     QString out;
-    AppendRow(out, {u"Date", u"Weekday", u"Exercise", u"Count", u"Amount", u"Description", u"Diary"});
-    const int weekCount = int(s.TrainingHistory.size());
-    for (int w = 0; w < weekCount; ++w) {
-        const TrainingWeek& week = s.TrainingHistory[size_t(w)];
-        const QDate monday = WeekMonday(today, weekCount, w);
+    AppendRow(out, {u"Date", u"Weekday", u"Exercise", u"Count", u"Amount", u"Description", u"Diary", u"Weight"});
+    const std::vector<QDate> mondays = WeekMondays(s, today);
+    for (size_t w = 0; w < s.TrainingHistory.size(); ++w) {
+        const TrainingWeek& week = s.TrainingHistory[w];
+        const QDate monday = mondays[w];
         for (int d = 0; d < 7; ++d) {
             const TrainingDay& day = week.days[size_t(d)];
             const QString exercises = TrimSpaces(day.exercises);
@@ -65,11 +67,13 @@ QByteArray HistoryCsv(const AppState& s, const QDate& today)
             const QString& weekday = s.DayKeys[size_t(d)];
             for (const QString& item : DayItems(exercises)) {
                 const QString count = QString::number(ParseInt(ItemField(item, 2)));
-                const QString amount = QString::number(ParseInt(ItemField(item, 3)));
-                AppendRow(out, {date, weekday, ItemField(item, 1), count, amount, ItemField(item, 4), {}});
+                const QString amount = DecimalText(ParseStoredDecimal(ItemField(item, 3)));
+                const std::optional<double> weight = ItemWeight(item);
+                const QString weightText = weight ? DecimalText(*weight) : QString();
+                AppendRow(out, {date, weekday, ItemField(item, 1), count, amount, ItemField(item, 4), {}, weightText});
             }
             if (!day.diary.isEmpty())
-                AppendRow(out, {date, weekday, {}, {}, {}, {}, day.diary});
+                AppendRow(out, {date, weekday, {}, {}, {}, {}, day.diary, {}});
         }
     }
     return out.toUtf8();

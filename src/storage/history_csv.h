@@ -10,8 +10,9 @@
 // A header row, then for every day in history order one row per exercise item (the day's text
 // without leading and trailing blanks, as the calendar shows it) and, after them, one row holding
 // the day's diary when it has one. Columns: Date (yyyy-MM-dd), Weekday (English), Exercise, Count,
-// Amount, Description, Diary; an item row leaves Diary empty, a diary row the four item columns.
-// Dates count back from the week holding today, the newest week of the history.
+// Amount, Description, Diary, Weight; an item row leaves Diary empty, a diary row the item columns.
+// Amounts and weights are written with "." (Weight empty for an item without one). Each week is
+// dated by its Monday (WeekMondays).
 QByteArray HistoryCsv(const AppState& s, const QDate& today);
 
 // Why an export did not write its file.

@@ -1,10 +1,12 @@
 // saved/history.txt and its backups: the header, then 22 lines per week.
 #include "base/text_helpers.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "storage/text_file.h"
 #include "training/calendar.h"
 #include "training/stats.h"
+#include "training/week_dates.h"
 
 // A file this short cannot hold a single week; its content is not looked at.
 static constexpr int64_t SmallestHistoryFile = 178;
@@ -45,10 +47,12 @@ int LoadHistoryFile(AppState& s, const QString& path)
     }
     // The calendar, the statistics and the coach need at least one week: without a readable one
     // the history starts with the current week.
-    if (WeekCount(s) == 0)
+    if (WeekCount(s) == 0) {
         AddWeek(s, CurrentWeekStart());
-    else
+        s.NewestMonday = MondayOf(Today());
+    } else {
         CatchUpWeeks(s);
+    }
     s.SelectedWeek = WeekCount(s) - 1;
     if (!file)
         return 0;

@@ -1,11 +1,11 @@
 #include "storage/history_import.h"
 
+#include "base/numbers.h"
 #include "base/text_helpers.h"
 #include "base/today.h"
-#include "storage/import_values.h"
 #include "training/calendar.h"
-#include "training/exercises.h"
-#include "training/progress.h"
+#include "training/exercise_item.h"
+#include "training/week_dates.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,59 +19,72 @@ QString NameKey(QStringView name)
     return name.trimmed().toString().toCaseFolded();
 }
 
-// A number field as a value: the decimals a distance or a weight may have, otherwise the whole
-// number the loaders read.
-double FieldValue(QStringView field)
-{
-    const std::optional<ImportNumber> n = ReadImportNumber(field);
-    return n && n->present ? n->value : double(ParseInt(field));
-}
-
 // What makes two items the same for the import: the name and the numbers, not the description.
 QString ItemKey(QStringView item)
 {
-    const QStringView weight = ItemField(item, 5);
-    QString key = NameKey(ItemField(item, 1)) + u'|' + QString::number(ParseInt(ItemField(item, 2))) + u'|' +
-                  DecimalText(FieldValue(ItemField(item, 3)), 6);
-    if (!weight.trimmed().isEmpty())
-        key += u'|' + DecimalText(FieldValue(weight), 6);
+    const ExerciseEntry e = ReadExerciseItem(item);
+    QString key = NameKey(e.name) + u'|' + QString::number(e.count) + u'|' + DecimalText(e.amount);
+    if (e.weight)
+        key += u'|' + DecimalText(*e.weight);
     return key;
 }
 
-QDate MondayOf(const QDate& date)
+// The history's weeks with the Monday of each, kept in step while weeks are added.
+class DatedWeeks
 {
-    return date.addDays(1 - date.dayOfWeek());
-}
+  public:
+    explicit DatedWeeks(AppState& s) : s_(s), mondays_(WeekMondays(s, Today())) {}
 
-TrainingWeek EmptyWeek(const QDate& monday)
-{
-    TrainingWeek week;
-    week.weekStart = monday.dayOfYear();
-    return week;
-}
-
-// The index of the week whose Monday is monday, adding the weeks that lead to it where none has it.
-size_t WeekOf(std::vector<TrainingWeek>& history, std::vector<QDate>& mondays, const QDate& monday, int64_t& weeksAdded)
-{
-    const auto at = std::lower_bound(mondays.begin(), mondays.end(), monday);
-    const size_t index = size_t(at - mondays.begin());
-    if (at != mondays.end() && *at == monday)
-        return index;
-    // From the week after the one before (or this one, before the first) up to the one after (or
-    // this one, after the newest): the history stays a run of weeks in date order.
-    const QDate from = index == 0 ? monday : mondays[index - 1].addDays(7);
-    const QDate to = index == mondays.size() ? monday : mondays[index].addDays(-7);
-    std::vector<TrainingWeek> weeks;
-    std::vector<QDate> dates;
-    for (QDate d = from; d <= to; d = d.addDays(7)) {
-        weeks.push_back(EmptyWeek(d));
-        dates.push_back(d);
+    // The index of the week whose Monday is monday, adding the weeks that lead to it where none
+    // has it: before the first week every week up to it, in a gap the whole gap, after the newest
+    // every week up to this one. The history stays a run of weeks in date order.
+    size_t weekOf(const QDate& monday, int64_t& added)
+    {
+        if (mondays_.empty()) {
+            AddWeek(s_, WeekStartOf(monday));
+            s_.NewestMonday = monday;
+            s_.SelectedWeek = 0;
+            mondays_.push_back(monday);
+            ++added;
+            return 0;
+        }
+        if (monday < mondays_.front()) {
+            const int count = int(monday.daysTo(mondays_.front()) / 7);
+            AddWeeksBefore(s_, count, Today());
+            mondays_.insert(mondays_.begin(), size_t(count), QDate());
+            for (int week = 0; week < count; ++week)
+                mondays_[size_t(week)] = monday.addDays(7 * week);
+            added += count;
+            return 0;
+        }
+        const auto at = std::lower_bound(mondays_.begin(), mondays_.end(), monday);
+        const size_t index = size_t(at - mondays_.begin());
+        if (at != mondays_.end() && *at == monday)
+            return index;
+        const QDate from = mondays_[index - 1].addDays(7);
+        const QDate to = index == mondays_.size() ? monday : mondays_[index].addDays(-7);
+        std::vector<TrainingWeek> weeks;
+        std::vector<QDate> dates;
+        for (QDate d = from; d <= to; d = d.addDays(7)) {
+            weeks.emplace_back().weekStart = WeekStartOf(d);
+            dates.push_back(d);
+        }
+        s_.TrainingHistory.insert(s_.TrainingHistory.begin() + qsizetype(index), weeks.begin(), weeks.end());
+        mondays_.insert(mondays_.begin() + qsizetype(index), dates.begin(), dates.end());
+        const int count = int(weeks.size());
+        if (s_.SelectedWeek >= int(index))
+            s_.SelectedWeek += count;
+        if (s_.DiaryWeek >= int(index))
+            s_.DiaryWeek += count;
+        s_.NewestMonday = mondays_.back();
+        added += count;
+        return index + size_t(from.daysTo(monday) / 7);
     }
-    history.insert(history.begin() + qsizetype(index), weeks.begin(), weeks.end());
-    mondays.insert(mondays.begin() + qsizetype(index), dates.begin(), dates.end());
-    weeksAdded += int64_t(weeks.size());
-    return index + size_t(from.daysTo(monday) / 7);
-}
+
+  private:
+    AppState& s_;
+    std::vector<QDate> mondays_;
+};
 
 class CatalogueNames
 {
@@ -93,7 +106,7 @@ class CatalogueNames
             return;
         added_.insert(key);
         added.append(item.name);
-        catalogue_.push_back({item.name, item.count, int32_t(item.amount), QString()});
+        catalogue_.push_back({item.name, item.count, item.amount, QString(), item.weight});
     }
 
   private:
@@ -111,18 +124,18 @@ QString AppendDiary(const QString& diary, const QString& text)
 
 } // namespace
 
-ImportSummary ImportDays(std::vector<TrainingWeek>& history, std::vector<QDate>& mondays,
-                         std::vector<ExerciseEntry>& catalogue, const std::vector<ImportedDay>& days)
+ImportSummary ApplyImport(AppState& s, const std::vector<ImportedDay>& days)
 {
     ImportSummary summary;
     if (!days.empty()) {
         summary.first = days.front().date;
         summary.last = days.back().date;
     }
-    CatalogueNames names(catalogue);
+    CatalogueNames names(s.ExerciseCatalogue);
+    DatedWeeks weeks(s);
     for (const ImportedDay& imported : days) {
-        const size_t week = WeekOf(history, mondays, MondayOf(imported.date), summary.weeksAdded);
-        TrainingDay& day = history[week].days[size_t(imported.date.dayOfWeek() - 1)];
+        const size_t week = weeks.weekOf(MondayOf(imported.date), summary.weeksAdded);
+        TrainingDay& day = s.TrainingHistory[week].days[size_t(imported.date.dayOfWeek() - 1)];
         QHash<QString, int> held;
         for (const QString& item : DayItems(TrimSpaces(day.exercises)))
             ++held[ItemKey(item)];
@@ -152,43 +165,11 @@ ImportSummary ImportDays(std::vector<TrainingWeek>& history, std::vector<QDate>&
     return summary;
 }
 
-namespace {
-
-// The Monday of every stored week, oldest first.
-std::vector<QDate> StoredMondays(const AppState& s)
-{
-    std::vector<QDate> mondays;
-    const int count = WeekCount(s);
-    for (int week = 0; week < count; ++week)
-        mondays.push_back(WeekMonday(Today(), count, week));
-    return mondays;
-}
-
-} // namespace
-
 ImportSummary PreviewImport(const AppState& s, const std::vector<ImportedDay>& days)
 {
-    std::vector<TrainingWeek> history = s.TrainingHistory;
-    std::vector<QDate> mondays = StoredMondays(s);
-    std::vector<ExerciseEntry> catalogue = s.ExerciseCatalogue;
-    return ImportDays(history, mondays, catalogue, days);
-}
-
-ImportSummary ApplyImport(AppState& s, const std::vector<ImportedDay>& days)
-{
-    std::vector<QDate> mondays = StoredMondays(s);
-    const auto mondayAt = [&](int week) {
-        return week >= 0 && size_t(week) < mondays.size() ? mondays[week] : QDate();
-    };
-    const QDate selected = mondayAt(s.SelectedWeek);
-    const QDate diary = mondayAt(s.DiaryWeek);
-    const ImportSummary summary = ImportDays(s.TrainingHistory, mondays, s.ExerciseCatalogue, days);
-    const auto indexOf = [&](const QDate& monday, int old) {
-        if (!monday.isValid())
-            return old;
-        return int(std::lower_bound(mondays.begin(), mondays.end(), monday) - mondays.begin());
-    };
-    s.SelectedWeek = indexOf(selected, s.SelectedWeek);
-    s.DiaryWeek = indexOf(diary, s.DiaryWeek);
-    return summary;
+    AppState copy;
+    copy.TrainingHistory = s.TrainingHistory;
+    copy.ExerciseCatalogue = s.ExerciseCatalogue;
+    copy.NewestMonday = s.NewestMonday;
+    return ApplyImport(copy, days);
 }

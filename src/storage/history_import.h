@@ -24,21 +24,17 @@ struct ImportSummary
     bool operator==(const ImportSummary&) const = default;
 };
 
-// Puts each day into the week whose Monday holds it; mondays holds the Monday of every week of
-// history (oldest first) and grows with it. A date before the first week extends the history
-// backwards with every week up to it, a date in a gap between two weeks fills the gap, a date after
-// the newest week appends the weeks up to it; a new week stores its Monday's day of the year.
+// Puts each day into the week whose Monday holds it (WeekMondays). A date before the first week
+// extends the history backwards with every week up to it, a date in a gap between two weeks fills
+// the gap, a date after the newest week appends the weeks up to it; a new week stores its Monday's
+// day of the year, and the selected week and the diary editor's week stay the weeks they were.
 // Names matching an entry the catalogue held before (ignoring case and surrounding blanks) take the
-// entry's name; other names of items added are appended to the catalogue once each, with the numbers
-// of their first item, and their items keep the name as the file writes it. An item equal in name and numbers to
-// one its day held before is skipped (each held item matches one imported item), so a file imported
-// twice adds nothing the second time. A diary text is appended to the day's diary on a line of its
-// own unless the diary holds it already.
-ImportSummary ImportDays(std::vector<TrainingWeek>& history, std::vector<QDate>& mondays,
-                         std::vector<ExerciseEntry>& catalogue, const std::vector<ImportedDay>& days);
-
-// What ImportDays would do to the history and catalogue of s; s is not changed.
-ImportSummary PreviewImport(const AppState& s, const std::vector<ImportedDay>& days);
-// ImportDays on the records of s; the selected week and the week of the diary editor stay the
-// weeks they were (their positions move when weeks are added before them).
+// entry's name; other names of items added are appended to the catalogue once each, with the
+// numbers and weight of their first item, and their items keep the name as the file writes it. An
+// item equal in name and numbers (count, amount, weight) to one its day held before is skipped
+// (each held item matches one imported item), so a file imported twice adds nothing the second
+// time. A diary text is appended to the day's diary on a line of its own unless the diary holds it
+// already.
 ImportSummary ApplyImport(AppState& s, const std::vector<ImportedDay>& days);
+// What ApplyImport would do to the records of s; s is not changed.
+ImportSummary PreviewImport(const AppState& s, const std::vector<ImportedDay>& days);

@@ -133,18 +133,6 @@ std::optional<double> KilometresPerUnit(QStringView unit)
                            {u"yards", 0.0009144}});
 }
 
-QString DecimalText(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text == u"-0" ? u"0"_s : text;
-}
-
 QString ItemFieldText(const QString& text)
 {
     QString clean = text;

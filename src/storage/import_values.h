@@ -2,6 +2,8 @@
 // and the texts that become parts of a stored exercise item.
 #pragma once
 
+#include "base/numbers.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -32,10 +34,6 @@ std::optional<double> KilogramsPerUnit(QStringView unit);
 std::optional<double> KilometresPerUnit(QStringView unit);
 inline constexpr double KilogramsPerPound = 0.45359237;
 inline constexpr double KilometresPerMile = 1.609344;
-
-// A number as an item field holds it: plain decimal with "." and at most `decimals` decimals,
-// rounded, without trailing zeros ("5.5", "100", "-1").
-QString DecimalText(double value, int decimals);
 
 // A name or description fit for a stored item: "|" and the backslash (the item separators) become
 // "/", line breaks become blanks.

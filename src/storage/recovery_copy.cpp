@@ -1,9 +1,11 @@
 #include "storage/recovery_copy.h"
 
 #include "base/state_folder.h"
+#include "base/today.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
 #include "storage/text_file.h"
+#include "training/week_dates.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,13 +65,14 @@ bool WriteRecoveryCopy(const SavedData& data, const AppState& s)
     if (!MakePrivateFolder(fresh + QStringLiteral("/saved")))
         return false;
     const auto in = [&](const QString& name) { return fresh + u'/' + name; };
-    const bool written =
-        WriteHistoryFile(in(HistoryFileName), data.history, s.DayKeys) &&
-        WriteExerciseFile(in(ExerciseFileName), data.catalogue) &&
-        WritePlanFile(in(PlanFileName), data.plan, s.DayKeys) && WriteNotesFile(in(NotesFileName), data.notes) &&
-        WriteProfileFile(in(ProfileFileName), data.profileName, data.profileMotto) &&
-        WriteConfigFile(in(ConfigFileName), s.Version, data.language, data.colorSchemeOn, data.backupEvery) &&
-        WriteAbout(fresh);
+    const bool written = WriteHistoryFile(in(HistoryFileName), data.history, s.DayKeys) &&
+                         WriteExerciseFile(in(ExerciseFileName), data.catalogue) &&
+                         WritePlanFile(in(PlanFileName), data.plan, s.DayKeys) &&
+                         WriteNotesFile(in(NotesFileName), data.notes) &&
+                         WriteProfileFile(in(ProfileFileName), data.profileName, data.profileMotto) &&
+                         WriteConfigFile(in(ConfigFileName), s.Version, data.language, data.colorSchemeOn,
+                                         data.backupEvery, NewestWeekMonday(s, Today())) &&
+                         WriteAbout(fresh);
     if (!written) {
         QDir(fresh).removeRecursively();
         return false;
@@ -124,6 +127,7 @@ bool ReadRecoveryCopy(AppState& s)
         return false;
     s.TrainingHistory = std::move(copy.TrainingHistory);
     s.SelectedWeek = copy.SelectedWeek;
+    s.NewestMonday = copy.NewestMonday;
     s.Stats = copy.Stats;
     s.ExerciseCatalogue = std::move(copy.ExerciseCatalogue);
     s.WeeklyPlan = copy.WeeklyPlan;

@@ -2,7 +2,9 @@
 
 #include "base/text_helpers.h"
 #include "base/today.h"
+#include "training/exercise_item.h"
 #include "training/stats.h"
+#include "training/week_dates.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +13,10 @@ static constexpr QChar ItemSeparator = u'\\';
 // A newest week up to one week above this week's number is this year's, as after a clock set back
 // by a few days; anything further above started in the previous year.
 static constexpr int64_t ClockSetBackDays = 7;
-// The most days the load fills with empty weeks: about a year.
+// The most days the load fills with empty weeks when only the week starts tell the break: about a
+// year. With the newest week's date known, a break of up to a century.
 static constexpr int64_t MaxCatchUpDays = 53 * 7;
+static constexpr int64_t MaxCatchUpYears = 100;
 
 int CurrentDayIndex()
 {
@@ -160,13 +164,9 @@ static bool StartedLastYear(int64_t newest, int64_t current)
 // Once today lies in the year after the newest week, today's number is counted on from that week's
 // year, and appended weeks get the number their Monday has in its own year, so files stay readable
 // by the same rule in every later year.
-void CatchUpWeeks(AppState& s)
+static void CatchUpByWeekStart(AppState& s)
 {
     const int32_t current = CurrentWeekStart();
-    if (s.TrainingHistory.empty()) {
-        AddWeek(s, current);
-        return;
-    }
     const int64_t newest = s.TrainingHistory.back().weekStart;
     int64_t target = current;
     int64_t newestYearDays = 0;
@@ -187,15 +187,38 @@ void CatchUpWeeks(AppState& s)
     }
 }
 
+// With the Monday of the newest stored week known (ini.ini keeps it), exactly the weeks since are
+// appended, however long the break. False when it is not known, or not the newest week's.
+static bool CatchUpByNewestMonday(AppState& s)
+{
+    const QDate newest = s.NewestMonday;
+    if (!WeekStartNames(s.TrainingHistory.back().weekStart, newest))
+        return false;
+    const QDate thisMonday = MondayOf(Today());
+    if (newest.daysTo(thisMonday) > MaxCatchUpYears * 366)
+        return false;
+    for (QDate monday = newest.addDays(7); monday <= thisMonday; monday = monday.addDays(7)) {
+        AddWeek(s, WeekStartOf(monday));
+        CountAppendedWeek(s);
+        s.NewestMonday = monday;
+    }
+    return true;
+}
+
+void CatchUpWeeks(AppState& s)
+{
+    if (s.TrainingHistory.empty())
+        AddWeek(s, CurrentWeekStart());
+    else if (!CatchUpByNewestMonday(s))
+        CatchUpByWeekStart(s);
+    s.NewestMonday = NewestWeekMonday(s, Today());
+}
+
 QString CalendarRowText(const QString& item)
 {
-    const QString name = SplitField(item, 1, u'|');
-    const QString count = SplitField(item, 2, u'|');
-    const QString amount = SplitField(item, 3, u'|');
-    const QString description = SplitField(item, 4, u'|');
-    const QString middle =
-        ParseInt(count) == -1 ? amount + QStringLiteral(" km") : count + QStringLiteral(" - ") + amount;
-    return name + u'\n' + middle + u'\n' + description;
+    const QStringView count = ItemField(item, 2);
+    const QString middle = ItemNumbersText(ParseInt(count) == -1, count, ItemField(item, 3), ItemField(item, 5));
+    return ItemField(item, 1).toString() + u'\n' + middle + u'\n' + ItemField(item, 4).toString();
 }
 
 QString AddExerciseToDay(AppState& s, int exercise)
@@ -203,8 +226,7 @@ QString AddExerciseToDay(AppState& s, int exercise)
     if (exercise < 0 || exercise >= int(s.ExerciseCatalogue.size()) || !HasDay(s, s.SelectedWeek, s.SelectedDay))
         return {};
     const ExerciseEntry& e = s.ExerciseCatalogue[size_t(exercise)];
-    const QString item =
-        e.name + u'|' + QString::number(e.count) + u'|' + QString::number(e.amount) + u'|' + e.description;
+    const QString item = ExerciseItemText(e);
     const QString day = GetDayExercises(s, s.SelectedWeek, s.SelectedDay);
     SetDayExercises(s, s.SelectedWeek, s.SelectedDay, AppendDayItem(day, item));
     return item;

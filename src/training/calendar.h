@@ -21,6 +21,9 @@ void SetDayExercises(AppState& s, int week, int day, const QString& text);
 QString GetDayDiary(const AppState& s, int week, int day);
 void SetDayDiary(AppState& s, int week, int day, const QString& text);
 void RemoveDayItem(AppState& s, int week, int day, int position);
+// Appends empty weeks until the newest week is this week: from NewestMonday (ini.ini's date of the
+// newest stored week) exactly the weeks since; without it by the week starts, within about a year.
+// Sets NewestMonday to the newest week's Monday.
 void CatchUpWeeks(AppState& s);
 QString CalendarRowText(const QString& item);
 // Appends exercise (its index in the catalogue) as one item to the selected day, or to the plan day

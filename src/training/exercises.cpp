@@ -1,11 +1,16 @@
 #include "training/exercises.h"
 
+#include "base/numbers.h"
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
+#include "training/exercise_item.h"
 
-void AddExercise(AppState& s, const QString& name, int32_t count, int32_t amount, const QString& description)
+#include <cmath>
+
+void AddExercise(AppState& s, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight)
 {
-    s.ExerciseCatalogue.push_back({name, count, amount, description});
+    s.ExerciseCatalogue.push_back({name, count, amount, description, weight});
 }
 
 static bool IsExercise(const AppState& s, int index)
@@ -13,10 +18,11 @@ static bool IsExercise(const AppState& s, int index)
     return index >= 0 && index < int(s.ExerciseCatalogue.size());
 }
 
-void SetExercise(AppState& s, int index, const QString& name, int32_t count, int32_t amount, const QString& description)
+void SetExercise(AppState& s, int index, const QString& name, int32_t count, double amount, const QString& description,
+                 std::optional<double> weight)
 {
     if (IsExercise(s, index))
-        s.ExerciseCatalogue[index] = {name, count, amount, description};
+        s.ExerciseCatalogue[index] = {name, count, amount, description, weight};
 }
 
 bool DeleteExercise(AppState& s, int index)
@@ -27,30 +33,69 @@ bool DeleteExercise(AppState& s, int index)
     return true;
 }
 
-// The combo row of an exercise from its texts; a count below 1 shows the amount as a distance.
-static QString LabelText(const QString& name, int32_t count, const QString& countText, const QString& amountText,
-                         const QString& description)
-{
-    if (count < 1)
-        return name + QStringLiteral(": ") + amountText + QStringLiteral(" km | ") + description;
-    return name + QStringLiteral(": ") + countText + QStringLiteral(" - ") + amountText + QStringLiteral(" | ") +
-           description;
-}
-
 QString ExerciseLabel(const ExerciseEntry& entry)
 {
-    return LabelText(entry.name, entry.count, QString::number(entry.count), QString::number(entry.amount),
-                     entry.description);
+    const bool distance = entry.count < 1;
+    return entry.name + QStringLiteral(": ") +
+           ItemNumbersText(distance, QString::number(entry.count), DecimalText(entry.amount),
+                           entry.weight ? DecimalText(*entry.weight) : QString()) +
+           QStringLiteral(" | ") + entry.description;
 }
 
-void StoreExerciseForm(AppState& s, int index, const ExerciseForm& form)
+namespace {
+
+struct FormNumber
 {
-    SetExercise(s, index, form.name, ParseInt(form.count), ParseInt(form.amount), form.description);
+    NumberCheck check = NumberCheck::Accepted;
+    double value = 0;
+};
+
+FormNumber ReadFormNumber(const QString& text, double minimum, bool whole)
+{
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value)
+        return {NumberCheck::NotANumber};
+    if (*value < minimum || *value > MaxFormNumber)
+        return {NumberCheck::OutOfRange};
+    if (whole && *value != std::floor(*value))
+        return {NumberCheck::NotWhole};
+    return {NumberCheck::Accepted, *value};
 }
 
-QString ExerciseFormLabel(const ExerciseForm& form)
+} // namespace
+
+ExerciseFormCheck StoreExerciseForm(AppState& s, int index, const ExerciseForm& form)
 {
-    return LabelText(form.name, ParseInt(form.count), form.count, form.amount, form.description);
+    ExerciseFormCheck check;
+    if (!IsExercise(s, index))
+        return check;
+    ExerciseEntry entry = s.ExerciseCatalogue[size_t(index)];
+    entry.name = form.name;
+    entry.description = form.description;
+
+    const FormNumber count = ReadFormNumber(form.count, MinFormCount, true);
+    check.count = count.check;
+    const int32_t newCount = count.check == NumberCheck::Accepted ? int32_t(count.value) : entry.count;
+    // Repetitions are whole; kilometres (a count below 1, as the combo shows them) may have decimals.
+    const FormNumber amount = ReadFormNumber(form.amount, 0, newCount >= 1);
+    check.amount = amount.check;
+    if (amount.check == NumberCheck::Accepted)
+        entry.amount = amount.value;
+    if (count.check == NumberCheck::Accepted && (newCount < 1 || entry.amount == std::floor(entry.amount)))
+        entry.count = newCount;
+    else if (count.check == NumberCheck::Accepted && check.amount == NumberCheck::Accepted)
+        check.amount = NumberCheck::NotWhole; // the kept amount has decimals: the count waits for a whole one
+
+    if (IsBlank(form.weight)) {
+        entry.weight.reset();
+    } else {
+        const FormNumber weight = ReadFormNumber(form.weight, 0, false);
+        check.weight = weight.check;
+        if (weight.check == NumberCheck::Accepted)
+            entry.weight = weight.value;
+    }
+    SetExercise(s, index, entry.name, entry.count, entry.amount, entry.description, entry.weight);
+    return check;
 }
 
 void AddNewExerciseEntry(AppState& s)

@@ -6,7 +6,7 @@
 
 void FillExerciseCombo(AppState& s);
 void ShowSelectedExercise(AppState& s);
-// Enables or disables the count, amount and description fields; acts only on a change.
+// Enables or disables the count, amount, description and weight fields; acts only on a change.
 void SetExerciseDetailsDisabled(AppState& s, int state);
 void ClearExerciseForm();
 // Called once by the window build after the form's fields exist: the name and description fields
@@ -17,8 +17,11 @@ int ChosenExercise();
 ExerciseForm ReadExerciseForm();
 // Whether the name field of the form is empty: then the other fields are disabled.
 bool ExerciseNameEmpty();
-// Shows form as the row of exercise index in ExerciseCombo, still selected.
-void ShowExerciseFormRow(int index, const ExerciseForm& form);
+// Shows exercise index as it is stored in its row of ExerciseCombo, still selected.
+void ShowExerciseRow(const AppState& s, int index);
+// Marks each number field of the form that was refused (its colours and a tooltip saying why and
+// which value stays) and unmarks the others.
+void ShowExerciseFormCheck(const AppState& s, int index, const ExerciseFormCheck& check);
 // The flash of ExerciseAddButton or ExerciseDeleteButton after a click.
 void FlashExerciseAdded(const AppState& s);
 void FlashExerciseDeleted(const AppState& s);

@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 #include "training/calendar.h"
+#include "training/exercise_item.h"
 
 static bool IsDay(int day)
 {
@@ -21,13 +22,10 @@ void SetPlanDay(AppState& s, int day, const QString& text)
 
 QString PlanRowText(const QString& item)
 {
-    const QString name = SplitField(item, 1, u'|');
-    const QString count = SplitField(item, 2, u'|');
-    const QString amount = SplitField(item, 3, u'|');
-    const QString description = SplitField(item, 4, u'|');
-    if (ParseInt(count) == -1)
-        return name + QStringLiteral(": ") + amount + QStringLiteral(" km | ") + description;
-    return name + QStringLiteral(": ") + count + QStringLiteral(" - ") + amount + QStringLiteral(" | ") + description;
+    const QStringView count = ItemField(item, 2);
+    return ItemField(item, 1).toString() + QStringLiteral(": ") +
+           ItemNumbersText(ParseInt(count) == -1, count, ItemField(item, 3), ItemField(item, 5)) +
+           QStringLiteral(" | ") + ItemField(item, 4).toString();
 }
 
 QString PlanDayNames(const AppState& s, int day)

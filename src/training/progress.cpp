@@ -1,16 +1,12 @@
 #include "training/progress.h"
 
+#include "base/numbers.h"
 #include "base/text_helpers.h"
-#include "base/today.h"
 #include "training/calendar.h"
+#include "training/exercise_item.h"
 
 #include <algorithm>
-
-QDate WeekMonday(const QDate& today, int weekCount, int week)
-{
-    const QDate thisMonday = today.addDays(-DayIndexOf(today));
-    return thisMonday.addDays(-7 * (int64_t(weekCount) - 1 - week));
-}
+#include <cmath>
 
 namespace {
 
@@ -25,13 +21,13 @@ QStringView TrimmedDay(const QString& text)
     return view;
 }
 
-// What one day adds to the week's value.
-int64_t DayValue(QStringView day, ProgressMeasure measure, const QString& exercise)
+// What one day adds to the week's value (for the heaviest weight: its heaviest).
+double DayValue(QStringView day, ProgressMeasure measure, const QString& exercise)
 {
     if (day.isEmpty())
         return 0;
     bool trained = false;
-    int64_t sum = 0;
+    double sum = 0;
     for (bool more = true; more;) {
         const qsizetype separator = day.indexOf(u'\\');
         more = separator >= 0;
@@ -42,14 +38,19 @@ int64_t DayValue(QStringView day, ProgressMeasure measure, const QString& exerci
         trained = true;
         if (measure == ProgressMeasure::TrainingDays)
             continue;
-        const int64_t count = ParseInt(ItemField(item, 2));
-        const int64_t amount = std::max<int64_t>(0, ParseInt(ItemField(item, 3)));
+        const double count = ParseInt(ItemField(item, 2));
+        const double amount = std::max(0.0, ParseStoredDecimal(ItemField(item, 3)));
+        const double weight = std::max(0.0, ItemWeight(item).value_or(0));
         if (measure == ProgressMeasure::Sets && count > 0)
             sum += count;
         else if (measure == ProgressMeasure::Repetitions && count > 0)
-            sum += count * amount;
+            sum += count * std::floor(amount);
         else if (measure == ProgressMeasure::Kilometres && count == -1)
             sum += amount;
+        else if (measure == ProgressMeasure::Volume && count > 0)
+            sum += count * std::floor(amount) * weight;
+        else if (measure == ProgressMeasure::HeaviestWeight)
+            sum = std::max(sum, weight);
     }
     if (measure == ProgressMeasure::TrainingDays)
         return trained ? 1 : 0;
@@ -58,18 +59,25 @@ int64_t DayValue(QStringView day, ProgressMeasure measure, const QString& exerci
 
 } // namespace
 
-std::vector<int64_t> WeeklyProgress(const std::vector<TrainingWeek>& history, ProgressMeasure measure,
-                                    const QString& exercise)
+std::vector<double> WeeklyProgress(const std::vector<TrainingWeek>& history, ProgressMeasure measure,
+                                   const QString& exercise)
 {
-    std::vector<int64_t> values;
+    std::vector<double> values;
     values.reserve(history.size());
     for (const TrainingWeek& week : history) {
-        int64_t value = 0;
-        for (const TrainingDay& day : week.days)
-            value += DayValue(TrimmedDay(day.exercises), measure, exercise);
+        double value = 0;
+        for (const TrainingDay& day : week.days) {
+            const double dayValue = DayValue(TrimmedDay(day.exercises), measure, exercise);
+            value = ShowsHighest(measure) ? std::max(value, dayValue) : value + dayValue;
+        }
         values.push_back(value);
     }
     return values;
+}
+
+bool ShowsHighest(ProgressMeasure measure)
+{
+    return measure == ProgressMeasure::HeaviestWeight;
 }
 
 int WeeksPerBar(int weekCount, int maxBars)
@@ -85,7 +93,7 @@ int WeeksPerBar(int weekCount, int maxBars)
     return int(weeks);
 }
 
-std::vector<ProgressBar> GroupWeeks(const std::vector<int64_t>& perWeek, int maxBars)
+std::vector<ProgressBar> GroupWeeks(const std::vector<double>& perWeek, int maxBars, bool highest)
 {
     const int weekCount = int(perWeek.size());
     const int size = WeeksPerBar(weekCount, maxBars);
@@ -94,10 +102,13 @@ std::vector<ProgressBar> GroupWeeks(const std::vector<int64_t>& perWeek, int max
     int first = 0;
     int weeks = weekCount % size == 0 ? size : weekCount % size;
     while (first < weekCount) {
-        int64_t sum = 0;
-        for (int w = first; w < first + weeks; ++w)
+        double sum = 0;
+        double top = 0;
+        for (int w = first; w < first + weeks; ++w) {
             sum += perWeek[size_t(w)];
-        bars.push_back({first, weeks, double(sum) / weeks});
+            top = std::max(top, perWeek[size_t(w)]);
+        }
+        bars.push_back({first, weeks, highest ? top : sum / weeks});
         first += weeks;
         weeks = size;
     }

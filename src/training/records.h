@@ -4,19 +4,29 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 struct ExerciseEntry
 {
+    ExerciseEntry() = default;
+    // Without a weight an exercise is the four fields it always was.
+    ExerciseEntry(QString name_, int32_t count_, double amount_, QString description_,
+                  std::optional<double> weight_ = std::nullopt)
+        : name(std::move(name_)), count(count_), amount(amount_), description(std::move(description_)), weight(weight_)
+    {
+    }
     QString name;
-    int32_t count = 0;  // number of sets; -1 marks a distance exercise
-    int32_t amount = 0; // repetitions per set, or kilometres
+    int32_t count = 0; // number of sets; -1 marks a distance exercise
+    double amount = 0; // repetitions per set (whole), or kilometres
     QString description;
+    std::optional<double> weight; // the load in kilograms, when there is one
     bool operator==(const ExerciseEntry&) const = default;
 };
 
 struct TrainingDay
 {
-    QString exercises; // a DayExerciseList: items name|count|amount|description joined by a backslash
+    QString exercises; // a DayExerciseList: items name|count|amount|description[|weight] joined by a backslash
     QString diary;     // line breaks are CR LF in memory
     bool operator==(const TrainingDay&) const = default;
 };

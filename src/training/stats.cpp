@@ -1,7 +1,11 @@
 #include "training/stats.h"
 
 #include "base/text_helpers.h"
+#include "base/today.h"
 #include "training/calendar.h"
+#include "training/week_dates.h"
+
+#include <algorithm>
 
 // The counters are 32-bit and wrap like the sums they always were; the addition is done unsigned
 // so that a hand-edited history with huge numbers cannot overflow a signed integer.
@@ -56,6 +60,20 @@ void ClassifyWeek(AppState& s)
         AddTo(st.weeksIntensive, 1);
     else if (days >= 6)
         AddTo(st.weeksExtreme, 1);
+}
+
+int32_t RestDays(const AppState& s)
+{
+    const QDate today = Today();
+    const std::vector<QDate> mondays = WeekMondays(s, today);
+    int32_t ahead = 0;
+    for (size_t week = 0; week < mondays.size(); ++week) {
+        for (int day = 0; day < 7; ++day) {
+            if (mondays[week].addDays(day) >= today && IsBlank(s.TrainingHistory[week].days[size_t(day)].exercises))
+                ++ahead;
+        }
+    }
+    return std::max(0, int32_t(uint32_t(s.Stats.emptyDays) - uint32_t(ahead)));
 }
 
 void CountAppendedWeek(AppState& s)

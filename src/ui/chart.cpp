@@ -27,9 +27,11 @@ double RuledStep(double largest)
     return 10 * power;
 }
 
-QString ValueText(double value, int decimals)
+QString ValueText(double value, int decimals, QChar separator)
 {
-    return QString::number(value, 'f', decimals);
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(u'.', separator);
+    return text;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ QRect ChartWidget::plotArea() const
     const QFontMetrics metrics = fontMetrics();
     // Room for four digits at least, so that the bars keep their places when the values grow.
     const int valueLabels = std::max(metrics.horizontalAdvance(QStringLiteral("0000")),
-                                     metrics.horizontalAdvance(ValueText(top_, decimals_)));
+                                     metrics.horizontalAdvance(ValueText(top_, decimals_, data_.decimalSeparator)));
     const int left = Margin + metrics.height() + 2 + valueLabels + TickLength + 2;
     const int bottom = height() - Margin - 2 * metrics.height() - TickLength - 2;
     const int top = Margin + metrics.height() / 2;
@@ -105,7 +107,7 @@ void ChartWidget::paintEvent(QPaintEvent*)
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(text);
         painter.drawLine(plot.left() - TickLength, y, plot.left(), y);
-        const QString label = ValueText(value, decimals_);
+        const QString label = ValueText(value, decimals_, data_.decimalSeparator);
         const int labelX = plot.left() - TickLength - 2 - metrics.horizontalAdvance(label);
         painter.drawText(labelX, y + metrics.ascent() / 2 - 1, label);
     }
@@ -168,8 +170,9 @@ bool ChartWidget::event(QEvent* event)
     }
     const double value = data_.values[size_t(bar)];
     const int decimals = value == std::floor(value) ? 0 : 1;
-    QToolTip::showText(help->globalPos(), data_.labels[size_t(bar)] + QStringLiteral(": ") + ValueText(value, decimals),
-                       this);
+    QToolTip::showText(
+        help->globalPos(),
+        data_.labels[size_t(bar)] + QStringLiteral(": ") + ValueText(value, decimals, data_.decimalSeparator), this);
     return true;
 }
 

@@ -26,7 +26,10 @@ void SetEnabledPaletteColor(QWidget* widget, QPalette::ColorRole role, const QCo
 
 int PlatformColor(int role)
 {
-    const QColor color = QApplication::palette().color(role == PlatformLink ? QPalette::Link : QPalette::WindowText);
+    const QPalette::ColorRole platformRole = role == PlatformLink    ? QPalette::Link
+                                             : role == PlatformField ? QPalette::Base
+                                                                     : QPalette::WindowText;
+    const QColor color = QApplication::palette().color(platformRole);
     return color.red() + color.green() * 256 + color.blue() * 65536;
 }
 

@@ -85,6 +85,7 @@ struct ChartData
     std::vector<QString> labels; // one per bar
     QString valueTitle;          // along the value axis
     QString timeTitle;           // under the time axis
+    QChar decimalSeparator = u'.';
 };
 int CreateChart(WidgetId id, int x, int y, int width, int height);
 void SetChartData(WidgetId id, const ChartData& data);
@@ -137,7 +138,8 @@ void SetColor(WidgetId id, int colorKind, int color);
 enum PlatformColorRole : int
 {
     PlatformText = 0, // text on the dialog face
-    PlatformLink = 1  // a link's text
+    PlatformLink = 1, // a link's text
+    PlatformField = 2 // the face of a text field
 };
 int PlatformColor(int role);
 void SetDisabled(WidgetId id, int disabled);

@@ -133,7 +133,7 @@ class ImportPageTest : public QObject
         QVERIFY(days);
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(0, 0)).center());
         DispatchPending(s);
-        QCOMPARE(Rows(CalendarList), QStringList{u"Kniebeugen\n2 - 5\n80×5, 85×5"_s});
+        QCOMPARE(Rows(CalendarList), QStringList{u"Kniebeugen\n2 - 5, 85 kg\n80×5, 85×5"_s});
         QCOMPARE(s.TrainingHistory[0].weekStart, 306); // 2 November
 
         // An unsaved change like any other: nothing is written until the user saves.
@@ -212,7 +212,7 @@ class ImportPageTest : public QObject
         QVERIFY(questions[1].contains(u"\r\nZeile 3: nur 3 Spalten\r\n"_s));
         QCOMPARE(s.TrainingHistory[0].days[0].exercises, u"Row|1|10||20"_s);
         QCOMPARE(s.ExerciseCatalogue.back().name, u"Row"_s);
-        QCOMPARE(ItemText(ExerciseCombo, ItemCount(ExerciseCombo) - 1), u"Row: 1 - 10 | "_s);
+        QCOMPARE(ItemText(ExerciseCombo, ItemCount(ExerciseCombo) - 1), u"Row: 1 - 10, 20 kg | "_s);
     }
 
     // The dialogue comes only after half a second of reading, and its Cancel stops the reading.

@@ -8,6 +8,7 @@
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/progress.h"
+#include "training/week_dates.h"
 #include "ui/native.h"
 
 #include <QComboBox>
@@ -163,7 +164,7 @@ class ProgressPageTest : public QObject
         const int perBar = WeeksPerBar(520, room);
         QVERIFY(perBar > 1);
         QCOMPARE(chart.values, (Values(chart.values.size(), 1.0)));
-        QCOMPARE(chart.labels.back(), WeekMonday(Today(), 520, 520 - perBar).toString(u"dd.MM.yyyy"_s));
+        QCOMPARE(chart.labels.back(), WeekMondays(s, Today())[520 - perBar].toString(u"dd.MM.yyyy"_s));
         QCOMPARE(chart.timeTitle, u"Woche ab Montag, je Balken das Mittel aus %1 Wochen"_s.arg(perBar));
     }
 
@@ -180,7 +181,7 @@ class ProgressPageTest : public QObject
                  QStringList{u"Verlauf exportieren|"_s + QDir::home().filePath(u"trevamo-verlauf-2026-12-09.csv"_s)});
         const QByteArray csv = work->readFile(u"export.csv"_s);
         QCOMPARE(csv, HistoryCsv(s, Today()));
-        QVERIFY(csv.contains("2026-12-09,Wednesday,,,,,\"Heute \"\"frei\"\", morgen mehr\"\r\n"));
+        QVERIFY(csv.contains("2026-12-09,Wednesday,,,,,\"Heute \"\"frei\"\", morgen mehr\",\r\n"));
         QCOMPARE(work->messages().size(), 1);
         QCOMPARE(work->messages()[0].title, u"Verlauf exportieren"_s);
         QCOMPARE(work->messages()[0].text, u"Der Verlauf wurde nach %1 exportiert."_s.arg(answer));

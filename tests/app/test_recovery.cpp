@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 
@@ -119,8 +120,14 @@ class TestRecovery : public QObject
         }
         QCOMPARE(CopyBytes(work, NotesFileName), KneeNotes);
         // The rest of the copy holds the data as they are, in the data files' own formats.
-        for (const QString& name : {ExerciseFileName, PlanFileName, QStringLiteral("ini.ini")})
+        for (const QString& name : {ExerciseFileName, PlanFileName})
             QCOMPARE(CopyBytes(work, name), before.value(u'/' + name));
+        // ini.ini as every save writes it: the settings, then the newest week's Monday.
+        const QByteArray ini = before.value(QStringLiteral("/ini.ini"));
+        QCOMPARE(CopyBytes(work, QStringLiteral("ini.ini")).left(ini.size()), ini);
+        QVERIFY(QRegularExpression(QStringLiteral("^NewestWeek = \\d{4}-\\d\\d-\\d\\d\r\n$"))
+                    .match(QString::fromUtf8(CopyBytes(work, QStringLiteral("ini.ini")).mid(ini.size())))
+                    .hasMatch());
         QVERIFY(CopyBytes(work, HistoryFileName).startsWith(Utf16Le(QStringLiteral("$0.2\r\n#"))));
         QVERIFY(CopyBytes(work, QStringLiteral("about.txt")).contains(QFile::encodeName(work.path())));
     }

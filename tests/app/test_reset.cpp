@@ -199,9 +199,9 @@ class TestReset : public QObject
                                                  "=Friday\r\n\r\n=Saturday\r\n\r\n=Sunday\r\n\r\n")));
         QCOMPARE(work.readFile(NotesFileName), Utf16Le(QStringLiteral("\r\n")));
         QCOMPARE(work.readFile(ProfileFileName), Fixture(QStringLiteral("profile.txt")));
-        QCOMPARE(
-            work.readFile(QStringLiteral("ini.ini")),
-            QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 1\r\nBackups = 50\r\n"));
+        QCOMPARE(work.readFile(QStringLiteral("ini.ini")),
+                 QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 1\r\nBackups = 50\r\n"
+                            "NewestWeek = 2023-03-06\r\n"));
         // The counter went on: 42 saves before, and the tutorial flag as it was.
         QCOMPARE(work.readFile(CounterFileName).right(5), QByteArray("\x01\x2C\x00\x00\x00", 5));
         QCOMPARE(work.messages().size(), 1); // the erase's own message

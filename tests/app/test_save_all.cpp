@@ -152,7 +152,8 @@ UserFiles PrepareUserFiles(const QString& oversized, int historyWeeks, bool back
         QByteArray("0.2Beta") + (oversized == QStringLiteral("ini.ini") ? QByteArray(100000, 'v') : QByteArray());
     files[QStringLiteral("ini.ini")] = {
         "Version=" + version + "\r\nLanguage=English\r\nColor=1\r\n; von Hand\r\nBackups=20\r\n",
-        "\xEF\xBB\xBF\r\nVersion = " + version + "\r\nLanguage = English\r\nColor = 1\r\nBackups = 20\r\n"};
+        "\xEF\xBB\xBF\r\nVersion = " + version +
+            "\r\nLanguage = English\r\nColor = 1\r\nBackups = 20\r\nNewestWeek = 2023-03-06\r\n"};
 
     const QString name = QStringLiteral("Mara") + (oversized == ProfileFileName ? QString(40000, u'a') : QString());
     files[ProfileFileName] = {
@@ -365,9 +366,9 @@ class TestSaveAll : public QObject
                  Header + Utf16Le(QStringLiteral("=Monday\r\n\r\n=Tuesday\r\n\r\n=Wednesday\r\n\r\n=Thursday\r\n\r\n"
                                                  "=Friday\r\n\r\n=Saturday\r\n\r\n=Sunday\r\n\r\n")));
         QCOMPARE(work.readFile(NotesFileName), Utf16Le(QStringLiteral("Notiz\r\nzwei\r\n")));
-        QCOMPARE(
-            work.readFile(QStringLiteral("ini.ini")),
-            QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 1\r\nBackups = 85\r\n"));
+        QCOMPARE(work.readFile(QStringLiteral("ini.ini")),
+                 QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\nLanguage = English\r\nColor = 1\r\nBackups = 85\r\n"
+                            "NewestWeek = 2023-03-06\r\n"));
         QCOMPARE(work.readFile(ProfileFileName), Header + Utf16Le(QStringLiteral("Mara\r\nDein Motto\r\n")));
         QCOMPARE(work.readFile(CounterFileName), Header + QByteArray("\x01\x01\x00\x00\x00", 5));
         QCOMPARE(PictureImage(SaveButton), s.SaveImage);

@@ -124,7 +124,7 @@ class ProgressDisplayTest : public QObject
         const QString done = display_.waitForWindow(QStringLiteral("^Export history$"));
         QVERIFY(!done.isEmpty());
         QCOMPARE(work.readFile(QStringLiteral("exported.csv")),
-                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary\r\n"));
+                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary,Weight\r\n"));
         QVERIFY(!work.exists(QStringLiteral("exported")));
         display_.key(done, QStringLiteral("Return"));
         QVERIFY(WaitUntil([&] { return display_.windowGone(done); }));

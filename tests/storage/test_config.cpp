@@ -1,6 +1,7 @@
 // The configuration file ini.ini: reading with defaults, recreating it, and the fatal paths.
 #include "app/startup.h"
 #include "base/preferences_file.h"
+#include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "support/test_support.h"
@@ -158,12 +159,15 @@ class ConfigTest : public QObject
         s.Language = QStringLiteral("Español");
         s.ColorSchemeOn = 0;
         s.BackupEvery = -5;
+        PinToday(QDate(2026, 12, 9));
         SaveConfig(s);
+        PinToday(QDate());
         QCOMPARE(work.readFile(Ini), QByteArray("\xEF\xBB\xBF\r\n"
                                                 "Version = 0.2Beta\r\n"
                                                 "Language = Espa\xC3\xB1ol\r\n"
                                                 "Color = 0\r\n"
-                                                "Backups = -5\r\n"));
+                                                "Backups = -5\r\n"
+                                                "NewestWeek = 2026-12-07\r\n"));
         QVERIFY(work.messages().isEmpty());
         AppState read;
         LoadConfig(read);

@@ -9,10 +9,12 @@
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/progress.h"
+#include "training/week_dates.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,22 +62,21 @@ CsvImport ReadBytes(const QByteArray& bytes, const ImportOptions& options = {})
 }
 
 // The history with every day emptied and the imported days put on the dates they name.
-std::vector<TrainingWeek> PlaceDays(std::vector<TrainingWeek> history, const std::vector<ImportedDay>& days,
-                                    const QDate& today)
+std::vector<TrainingWeek> PlaceDays(const AppState& s, const std::vector<ImportedDay>& days, const QDate& today)
 {
+    std::vector<TrainingWeek> history = s.TrainingHistory;
     for (TrainingWeek& week : history) {
         for (TrainingDay& day : week.days)
             day = TrainingDay();
     }
-    const int weekCount = int(history.size());
-    const QDate firstMonday = WeekMonday(today, weekCount, 0);
+    const std::vector<QDate> mondays = WeekMondays(s, today);
     for (const ImportedDay& imported : days) {
-        const qint64 offset = firstMonday.daysTo(imported.date);
-        if (offset < 0 || offset >= qint64(weekCount) * 7) {
+        const auto week = std::find(mondays.begin(), mondays.end(), MondayOf(imported.date));
+        if (week == mondays.end()) {
             qWarning("a day outside the history: %s", qPrintable(imported.date.toString(Qt::ISODate)));
             continue;
         }
-        TrainingDay& day = history[size_t(offset / 7)].days[size_t(offset % 7)];
+        TrainingDay& day = history[size_t(week - mondays.begin())].days[size_t(DayIndexOf(imported.date))];
         for (const ImportedItem& item : imported.items)
             day.exercises = AppendDayItem(day.exercises, DayItemText(item));
         day.diary = imported.diary;
@@ -93,7 +94,7 @@ void CheckRoundTrip(const AppState& original, const QDate& today)
     QCOMPARE(imported.format, ImportFormat::Own);
     QVERIFY2(imported.problems.empty(), qPrintable(Dump(imported).join(u'\n')));
     AppState again = original;
-    again.TrainingHistory = PlaceDays(original.TrainingHistory, imported.days, today);
+    again.TrainingHistory = PlaceDays(original, imported.days, today);
     QCOMPARE(HistoryCsv(again, today), exported);
 }
 

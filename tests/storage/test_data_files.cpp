@@ -1,10 +1,12 @@
 // The data files: every saver byte for byte, every loader with the content a user's folder may hold,
 // and loading that neither crashes nor runs away on damaged or hostile history files.
+#include "base/text_helpers.h"
 #include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
+#include "training/exercise_item.h"
 
 #include <QFile>
 #include <QTest>
@@ -70,9 +72,16 @@ QStringList Catalogue(const AppState& s)
 {
     QStringList entries;
     for (const ExerciseEntry& e : s.ExerciseCatalogue)
-        entries.append(e.name + u'|' + QString::number(e.count) + u'|' + QString::number(e.amount) + u'|' +
-                       e.description);
+        entries.append(ExerciseItemText(e));
     return entries;
+}
+
+// An exercise line as a reader of the four specified fields takes it: name, ParseInt of the count and
+// the amount, description; anything after the fourth field ignored.
+QString FourFields(const QString& line)
+{
+    return SplitField(line, 1, u'|') + u'|' + QString::number(ParseInt(SplitField(line, 2, u'|'))) + u'|' +
+           QString::number(ParseInt(SplitField(line, 3, u'|'))) + u'|' + SplitField(line, 4, u'|');
 }
 
 QList<int> WeekStarts(const AppState& s)
@@ -219,6 +228,48 @@ class TestDataFiles : public QObject
         QCOMPARE(work.readFile(ProfileFileName), Fixture(QStringLiteral("profile.txt")));
     }
 
+    // Weights and decimal amounts: read and written back byte for byte, while a reader of the four
+    // specified fields still finds every entry with its whole kilometres.
+    void weightsAndDecimalsKeepTheFormat()
+    {
+        TestWorkdir work;
+        const QByteArray exercises = Fixture(QStringLiteral("exercises_weights.txt"));
+        const QByteArray history = Fixture(QStringLiteral("history_weights.txt"));
+        work.writeFile(ExerciseFileName, exercises);
+        work.writeFile(HistoryFileName, history);
+        AppState s;
+        QCOMPARE(LoadExerciseFile(s), 1);
+        QCOMPARE(LoadHistoryFile(s), 1);
+        const std::vector<ExerciseEntry> expected = {
+            {QStringLiteral("Squat"), 5, 5, QStringLiteral("low bar"), 100.0},
+            {QStringLiteral("Run"), -1, 5.5, QStringLiteral("easy")},
+            {QStringLiteral("Half marathon"), -1, 21.1, QStringLiteral("race")},
+            {QStringLiteral("Press"), 3, 8, QString(), 42.5},
+            {QStringLiteral("Plank"), 0, 60, QStringLiteral("hold")},
+        };
+        QVERIFY(s.ExerciseCatalogue == expected);
+
+        QStringList specified;
+        const QStringList lines =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(exercises.constData()), exercises.size() / 2)
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString& line : lines.mid(1))
+            specified.append(FourFields(line));
+        QCOMPARE(specified, (QStringList{QStringLiteral("Squat|5|5|low bar"), QStringLiteral("Run|-1|5|easy"),
+                                         QStringLiteral("Half marathon|-1|21|race"), QStringLiteral("Press|3|8|"),
+                                         QStringLiteral("Plank|0|60|hold")}));
+
+        // The statistics add whole numbers, as the format's readers always did.
+        QCOMPARE(s.Stats.exerciseTotal, 3);
+        QCOMPARE(s.Stats.setsTotal, 3);
+        QCOMPARE(s.Stats.repsTotal, 5);
+
+        QVERIFY(SaveExerciseFile(s));
+        QVERIFY(SaveHistoryFile(s, false));
+        QCOMPARE(work.readFile(ExerciseFileName), exercises);
+        QCOMPARE(work.readFile(HistoryFileName), history);
+    }
+
     void loadsExercises_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -232,8 +283,14 @@ class TestDataFiles : public QObject
             << QStringList{QStringLiteral("A|1|2|a"), QStringLiteral("B|3|4|b")};
         QTest::newRow("a tab is not blank")
             << Utf16Le(QStringLiteral("$0.2\r\n\t\r\n")) << QStringList{QStringLiteral("\t|0|0|")};
-        QTest::newRow("fields after the fourth ignored")
+        QTest::newRow("a fifth field that is no number is no weight")
             << Utf16Le(QStringLiteral("$0.2\r\nA|1|2|a|extra|more\r\n")) << QStringList{QStringLiteral("A|1|2|a")};
+        QTest::newRow("a weight; fields after the fifth ignored")
+            << Utf16Le(QStringLiteral("$0.2\r\nA|1|2|a|80.50|more\r\nB|1|2|b|1,5\r\n"))
+            << QStringList{QStringLiteral("A|1|2|a|80.5"), QStringLiteral("B|1|2|b")};
+        QTest::newRow("decimal amounts") << Utf16Le(QStringLiteral("$0.2\r\nA|-1|5.50|\r\nB|-1|5,5|\r\nC|-1|.5|\r\n"))
+                                         << QStringList{QStringLiteral("A|-1|5.5|"), QStringLiteral("B|-1|5|"),
+                                                        QStringLiteral("C|-1|0|")};
         QTest::newRow("number forms") << Utf16Le(QStringLiteral("$0.2\r\nA|$FF|%101|\r\nB| -3|+7x|\r\nC|x|$|\r\n"))
                                       << QStringList{QStringLiteral("A|255|5|"), QStringLiteral("B|-3|7|"),
                                                      QStringLiteral("C|0|0|")};

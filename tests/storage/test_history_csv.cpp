@@ -3,6 +3,7 @@
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,24 @@ class TestHistoryCsv : public QObject
         AppState s;
         s.TrainingHistory.resize(2);
         QCOMPARE(HistoryCsv(s, QDate(2026, 12, 9)),
-                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary\r\n"));
+                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary,Weight\r\n"));
+    }
+
+    // Decimal amounts and weights with ".", whatever the interface language; no weight, no number.
+    void weightsAndDecimals()
+    {
+        AppState s;
+        AddWeek(s, 341); // 7 December 2026
+        s.TrainingHistory[0].days[0].exercises = u"Kniebeugen|3|5|tief|100\\Laufen|-1|5.5|locker\\Halbmarathon|-1|21.1|"
+                                                 u"\\Bankdrücken|3|8||62.25\\Zug|2|6|x|schwer"_s;
+        QCOMPARE(HistoryCsv(s, QDate(2026, 12, 9)),
+                 QByteArray("Date,Weekday,Exercise,Count,Amount,Description,Diary,Weight\r\n"
+                            "2026-12-07,Monday,Kniebeugen,3,5,tief,,100\r\n"
+                            "2026-12-07,Monday,Laufen,-1,5.5,locker,,\r\n"
+                            "2026-12-07,Monday,Halbmarathon,-1,21.1,,,\r\n"
+                            "2026-12-07,Monday,Bankdr\xC3\xBC"
+                            "cken,3,8,,,62.25\r\n"
+                            "2026-12-07,Monday,Zug,2,6,x,,\r\n"));
     }
 
     void whereTheFileGoes_data()

@@ -8,7 +8,8 @@
 #include "storage/history_import.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
-#include "training/progress.h"
+#include "training/exercise_item.h"
+#include "training/week_dates.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -34,7 +35,7 @@ AppState HistoryOf(int weeks)
     AppState s;
     const QDate today = Today();
     for (int week = 0; week < weeks; ++week)
-        AddWeek(s, WeekMonday(today, weeks, week).dayOfYear());
+        AddWeek(s, WeekStartOf(MondayOf(today).addDays(7 * (week - weeks + 1))));
     s.SelectedWeek = weeks - 1;
     return s;
 }
@@ -43,13 +44,13 @@ AppState HistoryOf(int weeks)
 QStringList Days(const AppState& s)
 {
     QStringList out;
-    const int count = WeekCount(s);
-    for (int w = 0; w < count; ++w) {
+    const std::vector<QDate> mondays = WeekMondays(s, Today());
+    for (size_t w = 0; w < mondays.size(); ++w) {
         for (int d = 0; d < 7; ++d) {
-            const TrainingDay& day = s.TrainingHistory[size_t(w)].days[size_t(d)];
+            const TrainingDay& day = s.TrainingHistory[w].days[size_t(d)];
             if (day.exercises.isEmpty() && day.diary.isEmpty())
                 continue;
-            out << WeekMonday(Today(), count, w).addDays(d).toString(Qt::ISODate) + u": "_s + day.exercises +
+            out << mondays[w].addDays(d).toString(Qt::ISODate) + u": "_s + day.exercises +
                        (day.diary.isEmpty() ? QString() : u" / "_s + QString(day.diary).replace(u"\r\n"_s, u"⏎"_s));
         }
     }
@@ -60,7 +61,7 @@ QStringList Names(const AppState& s)
 {
     QStringList names;
     for (const ExerciseEntry& e : s.ExerciseCatalogue)
-        names << e.name + u'|' + QString::number(e.count) + u'|' + QString::number(e.amount) + u'|' + e.description;
+        names << ExerciseItemText(e);
     return names;
 }
 
@@ -100,7 +101,8 @@ class TestHistoryImport : public QObject
     }
 
     // Export, import into an empty folder, export again: the same bytes, whatever the history
-    // holds (names that differ only in letter case among them: the file's spelling stays).
+    // holds (weights, decimal distances, names that differ only in letter case: the file's
+    // spelling stays).
     void ownExportRoundTrip()
     {
         QRandomGenerator random(2501);
@@ -123,6 +125,7 @@ class TestHistoryImport : public QObject
                 }
             }
             const QByteArray exported = HistoryCsv(original, Today());
+            QVERIFY(exported.startsWith("Date,Weekday,Exercise,Count,Amount,Description,Diary,Weight\r\n"));
             const CsvImport imported = ReadBytes(exported);
             QCOMPARE(imported.status, ImportStatus::Read);
             QVERIFY(imported.problems.empty());
@@ -211,7 +214,7 @@ class TestHistoryImport : public QObject
         QCOMPARE(file.status, ImportStatus::Read);
         const ImportSummary summary = ApplyImport(s, file.days);
         QCOMPARE(summary.newExercises, (QStringList{u"Dips"_s, u"Running"_s}));
-        QCOMPARE(Names(s), (QStringList{u"Bench Press|3|8|flat"_s, u"Dips|2|10|"_s, u"Running|-1|5|"_s}));
+        QCOMPARE(Names(s), (QStringList{u"Bench Press|3|8|flat"_s, u"Dips|2|10|"_s, u"Running|-1|5.5|"_s}));
         QCOMPARE(Days(s), (QStringList{u"2026-02-23: Bench Press|1|8||60\\Dips|2|10|"_s,
                                        u"2026-02-24: dips|1|12|\\Running|-1|5.5|"_s}));
     }
@@ -274,30 +277,30 @@ class TestHistoryImport : public QObject
         QCOMPARE(Days(loaded), expected);
     }
 
-    // Weeks missing between two stored weeks, or after the newest, are added up to the day.
+    // Weeks missing between two stored weeks, or after the newest, are added up to the day; the
+    // weeks after a gap keep their place as the selected one and the diary's.
     void gapsAndLaterWeeks()
     {
-        std::vector<TrainingWeek> history(2);
-        std::vector<QDate> mondays = {QDate(2025, 6, 2), QDate(2025, 6, 30)};
-        history[0].weekStart = mondays[0].dayOfYear();
-        history[1].weekStart = mondays[1].dayOfYear();
-        history[1].days[0].exercises = u"Row|3|10|"_s;
-        std::vector<ExerciseEntry> catalogue;
-        const CsvImport file = ReadBytes(OwnHeader + "2025-06-18,Wednesday,Squat,3,5,,\r\n"
-                                                     "2025-07-20,Sunday,Run,-1,5,,\r\n");
         PinToday(QDate(2025, 7, 20));
-        const ImportSummary summary = ImportDays(history, mondays, catalogue, file.days);
+        AppState s;
+        AddWeek(s, WeekStartOf(QDate(2025, 6, 2)));
+        AddWeek(s, WeekStartOf(QDate(2025, 6, 30)));
+        s.NewestMonday = QDate(2025, 6, 30);
+        s.TrainingHistory[1].days[0].exercises = u"Row|3|10|"_s;
+        s.SelectedWeek = 1;
+        s.DiaryWeek = 1;
+        const CsvImport file = ReadBytes(OwnHeader + "2025-06-18,Wednesday,Squat,3,5,,\r\n"
+                                                     "2025-07-20,Sunday,Run,-1,5.25,,\r\n");
+        const ImportSummary summary = ApplyImport(s, file.days);
         QCOMPARE(summary.weeksAdded, 5);
-        QCOMPARE(mondays,
+        QCOMPARE(WeekMondays(s, Today()),
                  (std::vector<QDate>{QDate(2025, 6, 2), QDate(2025, 6, 9), QDate(2025, 6, 16), QDate(2025, 6, 23),
                                      QDate(2025, 6, 30), QDate(2025, 7, 7), QDate(2025, 7, 14)}));
-        QCOMPARE(history.size(), size_t(7));
-        QCOMPARE(history[2].weekStart, QDate(2025, 6, 16).dayOfYear());
-        QCOMPARE(history[2].days[2].exercises, u"Squat|3|5|"_s);
-        QCOMPARE(history[4].days[0].exercises, u"Row|3|10|"_s);
-        QCOMPARE(history[5].weekStart, QDate(2025, 7, 7).dayOfYear());
-        QCOMPARE(history[5].days, TrainingWeek().days);
-        QCOMPARE(history[6].days[6].exercises, u"Run|-1|5|"_s);
+        QCOMPARE(s.NewestMonday, QDate(2025, 7, 14));
+        QCOMPARE(s.SelectedWeek, 4);
+        QCOMPARE(s.DiaryWeek, 4);
+        QCOMPARE(Days(s),
+                 (QStringList{u"2025-06-18: Squat|3|5|"_s, u"2025-06-30: Row|3|10|"_s, u"2025-07-20: Run|-1|5.25|"_s}));
     }
 
     // The preview is what the import then does, and changes nothing itself.

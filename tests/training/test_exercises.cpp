@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(ExerciseEntry)
 
-static ExerciseEntry Entry(const char16_t* name, int32_t count, int32_t amount, const char16_t* description)
+static ExerciseEntry Entry(const char16_t* name, int32_t count, double amount, const char16_t* description)
 {
     return {QString::fromUtf16(name), count, amount, QString::fromUtf16(description)};
 }
@@ -72,7 +72,7 @@ class TestExercises : public QObject
         const ExerciseEntry& added = s.ExerciseCatalogue.back();
         QCOMPARE(added.name, QStringLiteral("Neu"));
         QCOMPARE(added.count, -1);
-        QCOMPARE(added.amount, 0);
+        QCOMPARE(added.amount, 0.0);
         QCOMPARE(added.description, QString());
         QCOMPARE(Rows(ExerciseCombo),
                  (QStringList{QStringLiteral("Press: 3 - 12 | Bench"), QStringLiteral("Neu: 0 km | ")}));

@@ -57,29 +57,6 @@ class TestProgress : public QObject
         QCOMPARE(WeeklyProgress(s.TrainingHistory, ProgressMeasure(measure), exercise), expected);
     }
 
-    void mondaysCountBackFromThisWeek_data()
-    {
-        QTest::addColumn<QDate>("today");
-        QTest::addColumn<int>("weekCount");
-        QTest::addColumn<int>("week");
-        QTest::addColumn<QDate>("monday");
-        QTest::newRow("newest week, on a Wednesday") << QDate(2026, 12, 9) << 3 << 2 << QDate(2026, 12, 7);
-        QTest::newRow("newest week, on its Monday") << QDate(2026, 12, 7) << 3 << 2 << QDate(2026, 12, 7);
-        QTest::newRow("newest week, on its Sunday") << QDate(2026, 12, 13) << 3 << 2 << QDate(2026, 12, 7);
-        QTest::newRow("oldest of three") << QDate(2026, 12, 9) << 3 << 0 << QDate(2026, 11, 23);
-        QTest::newRow("across the turn of the year") << QDate(2027, 1, 6) << 3 << 0 << QDate(2026, 12, 21);
-        QTest::newRow("10,000 weeks back") << QDate(2026, 12, 9) << 10001 << 0 << QDate(2026, 12, 7).addDays(-70000);
-    }
-
-    void mondaysCountBackFromThisWeek()
-    {
-        QFETCH(QDate, today);
-        QFETCH(int, weekCount);
-        QFETCH(int, week);
-        QFETCH(QDate, monday);
-        QCOMPARE(WeekMonday(today, weekCount, week), monday);
-    }
-
     void weeksGroupIntoBars_data()
     {
         QTest::addColumn<int>("weekCount");
