@@ -129,6 +129,9 @@ class TextsOnScreenTest : public QObject
         QVERIFY(buildWindow(s, languageFile));
         for (WidgetId id : TextWidgets())
             VERIFY_READABLE(id, GetWidgetInfo(id).text);
+        // The export and the import share a row: neither may be shortened.
+        for (WidgetId id : {ExportLink, ImportLink})
+            QCOMPARE(qobject_cast<const QLabel*>(NativeWidget(id))->text(), GetWidgetInfo(id).text);
 
         // The texts that replace the first ones while the program runs.
         const struct
