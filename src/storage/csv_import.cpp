@@ -6,10 +6,9 @@
 #include "storage/import_values.h"
 
 #include <QFile>
-#include <QHash>
-#include <QSet>
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,9 +20,11 @@ struct DayBuild
 {
     std::vector<ImportedItem> items; // this program's own rows
     std::vector<SetGroup> groups;    // the sets of the apps' rows, one group per exercise
-    QHash<QString, size_t> groupOf;
+    // Trees, not hash tables: a day holds a few entries, and a hash table takes a whole block for
+    // its first, which over tens of thousands of days adds up to hundreds of megabytes.
+    std::map<QString, size_t> groupOf;
     QStringList notes;
-    QSet<QString> noted;
+    std::set<QString> noted;
 };
 
 enum class Rule
@@ -193,12 +194,12 @@ void Importer::setRow(const CsvRecord& record, const QDate& date)
     const ImportedSet set{*kilograms, int64_t(reps->value), *kilometres, int64_t(seconds->value)};
 
     DayBuild& day = days_[date];
-    auto at = day.groupOf.constFind(name);
-    if (at == day.groupOf.cend()) {
-        at = day.groupOf.insert(name, day.groups.size());
+    auto at = day.groupOf.find(name);
+    if (at == day.groupOf.end()) {
+        at = day.groupOf.emplace(name, day.groups.size()).first;
         day.groups.emplace_back(name);
     }
-    day.groups[*at].add(set);
+    day.groups[at->second].add(set);
     addNote(day, field(record, l_.workoutNotes).trimmed());
     const QString setNote = field(record, l_.setNotes).trimmed();
     if (!setNote.isEmpty())
@@ -211,9 +212,8 @@ void Importer::addNote(DayBuild& day, const QString& note)
     if (note.isEmpty())
         return;
     const QString text = DiaryLineBreaks(note);
-    if (day.noted.contains(text))
+    if (!day.noted.insert(text).second)
         return;
-    day.noted.insert(text);
     day.notes.append(text);
 }
 

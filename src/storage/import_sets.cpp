@@ -38,10 +38,10 @@ QString SetText(const ImportedSet& set)
 void SetGroup::add(const ImportedSet& set)
 {
     ++sets_;
-    if (const auto found = repsIndex_.constFind(set.reps); found != repsIndex_.cend()) {
-        ++repsCounts_[*found].second;
+    if (const auto found = repsIndex_.find(set.reps); found != repsIndex_.end()) {
+        ++repsCounts_[found->second].second;
     } else {
-        repsIndex_.insert(set.reps, repsCounts_.size());
+        repsIndex_.emplace(set.reps, repsCounts_.size());
         repsCounts_.emplace_back(set.reps, 1);
     }
     const QString text = SetText(set);

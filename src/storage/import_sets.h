@@ -4,10 +4,10 @@
 
 #include "storage/imported_days.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // One set in kilograms, kilometres and seconds; 0 where the row gives none.
@@ -40,7 +40,7 @@ class SetGroup
     QString name_;
     int64_t sets_ = 0;
     std::vector<std::pair<int64_t, int64_t>> repsCounts_; // repetitions, sets with them; first done first
-    QHash<int64_t, size_t> repsIndex_;
+    std::map<int64_t, size_t> repsIndex_;                 // a tree grows by its entries, a hash table by whole blocks
     bool hasWeight_ = false;
     double heaviest_ = 0;
     double kilometres_ = 0;
