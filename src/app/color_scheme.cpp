@@ -40,8 +40,11 @@ void ApplyColorScheme(AppState& s)
     Paint({ReviewList1, ReviewList2, ReviewList3, ReviewList4, ReviewList5, ReviewList6}, BackColor, field);
     Paint({ColorLabel, LanguageLabel, ResetLink}, BackColor, panel);
     Paint({ResetLink}, FrontColor, s.LinkBlue);
-    Paint({BackupEveryLabel, StoragesLabel}, BackColor, panel);
-    Paint({BackupSpin}, BackColor, field);
+    Paint({BackupEveryLabel, StoragesLabel, DataFolderLabel, BackupFolderLabel, BackupsKeptLabel, BackupsKeptUnitLabel,
+           DataFolderLink, BackupFolderLink},
+          BackColor, panel);
+    Paint({DataFolderLink, BackupFolderLink}, FrontColor, s.LinkBlue);
+    Paint({BackupSpin, BackupsKeptSpin}, BackColor, field);
     Paint({AuthorLabel, ICQLabel, MailLabel, ReadmeLabel, SkypeLabel, VersionLabel, UpdatesLink}, BackColor, panel);
     Paint({StatsTitleLink}, FrontColor, s.NormalTextColor);
     Paint({StatsTitleLink}, BackColor, bar);

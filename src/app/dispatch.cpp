@@ -2,7 +2,9 @@
 
 #include "app/avatar.h"
 #include "app/color_scheme.h"
+#include "app/folders_page.h"
 #include "app/history_export.h"
+#include "app/other_changes.h"
 #include "app/recovery.h"
 #include "app/save_all.h"
 #include "app/startup.h"
@@ -41,17 +43,6 @@ void OnDiaryEvent(AppState& s)
     StoreDiaryEditorText(s);
     if (TutorialAt(s, 3) && !GetWidgetText(DiaryEditor).isEmpty())
         TutorialEvent(s, QStringLiteral("DiaryUsed"));
-}
-
-// The save sequence; a complete save is what closing compares the data with from then on, and
-// makes the recovery copy needless.
-bool SaveAndRemember(AppState& s)
-{
-    if (!SaveAll(s))
-        return false;
-    RememberSavedData(s);
-    DropRecoveryCopy(s);
-    return true;
 }
 
 // With unsaved changes the user decides: save and end (a failed save keeps the program open),
@@ -158,6 +149,8 @@ void DispatchEvent(AppState& s, int eventKind)
         OnCloseRequested(s);
     if (eventKind == TimerEvent)
         RefreshRecoveryCopy(s);
+    if (eventKind == FilesChangedEvent)
+        OnFilesChanged(s);
     if (eventKind != WidgetEvent)
         return;
     const bool click = EventType() == LeftClick;
@@ -171,6 +164,17 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case BackupSpin:
         s.BackupEvery = GetState(BackupSpin);
+        break;
+    case DataFolderLink:
+        if (click)
+            ChooseDataFolder(s);
+        break;
+    case BackupFolderLink:
+        if (click)
+            ChooseBackupFolder(s);
+        break;
+    case BackupsKeptSpin:
+        KeepBackups(s, GetState(BackupsKeptSpin));
         break;
     case LanguageCombo:
         s.Language = GetWidgetText(LanguageCombo);
@@ -267,6 +271,7 @@ void DispatchEvent(AppState& s, int eventKind)
 void RunEventLoop(AppState& s)
 {
     StartEventTimer(RecoveryRefreshMilliseconds);
+    WatchDataFolder();
     for (;;) {
         DispatchEvent(s, WaitEvent());
         if (s.QuitRequested == 1)
