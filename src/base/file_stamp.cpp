@@ -46,6 +46,7 @@ static FileStamp FromStat(const struct stat& info)
     stamp.inode = quint64(info.st_ino);
     stamp.size = qint64(info.st_size);
     stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return stamp;
 }
 

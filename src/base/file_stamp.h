@@ -12,6 +12,7 @@ struct FileStamp
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modified = 0; // nanoseconds since the epoch
+    qint64 changed = 0;  // the inode's change time: no program can set it back
     QByteArray digest;   // of the content
     bool operator==(const FileStamp&) const = default;
 };
@@ -39,6 +40,7 @@ FileStamp StampOf(const QString& path);
 // The identity, size and time of an open file, with the digest of what was written to it.
 FileStamp StampOfHandle(int handle, const QByteArray& digest);
 // Whether path holds other content than recorded: false when it is missing. Cheap when nothing
-// happened: identity, size and time are compared first, and the content is read only when they
-// differ. current, when given, receives the file's stamp as it is now (recorded when unread).
+// happened: identity, size and times are compared first, and the content is read only when they
+// differ (a file renamed into place after it was stamped, as every save does, is read once more).
+// current, when given, receives the file's stamp as it is now (recorded when unread).
 bool ChangedOnDisk(const FileStamp& recorded, const QString& path, FileStamp* current = nullptr);
