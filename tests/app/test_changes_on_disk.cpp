@@ -39,7 +39,8 @@ void Replace(const QString& path, const QByteArray& bytes, Replaced how)
 {
     if (how == Replaced::ByRename) {
         const QFileInfo file(path);
-        const QString temporary = file.path() + QStringLiteral("/.syncthing.") + file.fileName() + QStringLiteral(".tmp");
+        const QString temporary =
+            file.path() + QStringLiteral("/.syncthing.") + file.fileName() + QStringLiteral(".tmp");
         QFile part(temporary);
         QVERIFY(part.open(QIODevice::WriteOnly) && part.write(bytes) == bytes.size());
         part.close();
@@ -121,9 +122,9 @@ class TestChangesOnDisk : public QObject
     {
         QTest::addColumn<Replaced>("how");
         QTest::addColumn<int>("given");
-        for (const auto& [how, name] : {std::pair{Replaced::ByRename, "renamed over"},
-                                        std::pair{Replaced::InPlace, "written in place"},
-                                        std::pair{Replaced::InPlaceTimeBack, "same size, time set back"}}) {
+        for (const auto& [how, name] :
+             {std::pair{Replaced::ByRename, "renamed over"}, std::pair{Replaced::InPlace, "written in place"},
+              std::pair{Replaced::InPlaceTimeBack, "same size, time set back"}}) {
             QTest::addRow("%s, load the other version", name) << how << int(AnswerAccept);
             QTest::addRow("%s, keep this version", name) << how << int(AnswerDiscard);
             QTest::addRow("%s, cancel", name) << how << int(AnswerCancel);
@@ -136,7 +137,8 @@ class TestChangesOnDisk : public QObject
         QFETCH(Replaced, how);
         QFETCH(int, given);
         // Time set back, the notes keep their size too.
-        const QString theirText = how == Replaced::InPlaceTimeBack ? QStringLiteral("Laptop") : QStringLiteral("Laptop save");
+        const QString theirText =
+            how == Replaced::InPlaceTimeBack ? QStringLiteral("Laptop") : QStringLiteral("Laptop save");
         const QByteArray theirs = Utf16Le(theirText + QStringLiteral("\r\n"));
         const QString mine = QStringLiteral("Typed here");
         SetWidgetText(NotesEditor, mine);
@@ -147,7 +149,8 @@ class TestChangesOnDisk : public QObject
         const bool saved = SaveAndRemember(s);
 
         QCOMPARE(questions.size(), 1);
-        QVERIFY2(questions.first().startsWith(GetText(u"Global", u"ChangedTitle") + u'|'), qPrintable(questions.first()));
+        QVERIFY2(questions.first().startsWith(GetText(u"Global", u"ChangedTitle") + u'|'),
+                 qPrintable(questions.first()));
         QVERIFY2(questions.first().contains(NotesFileName), qPrintable(questions.first()));
         const QStringList copies = CopiesOf(QStringLiteral("notes"));
         switch (given) {
@@ -311,8 +314,9 @@ class TestChangesOnDisk : public QObject
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("history") << HistoryFileName
-                                 << QStringList{QStringLiteral("saved/history.sync-conflict-20261209-071502-trevamo.txt"),
-                                                QStringLiteral("saved/history.sync-conflict-20261209-071502-2-trevamo.txt")};
+                                 << QStringList{
+                                        QStringLiteral("saved/history.sync-conflict-20261209-071502-trevamo.txt"),
+                                        QStringLiteral("saved/history.sync-conflict-20261209-071502-2-trevamo.txt")};
         QTest::newRow("ini.ini") << QStringLiteral("ini.ini")
                                  << QStringList{QStringLiteral("ini.sync-conflict-20261209-071502-trevamo.ini"),
                                                 QStringLiteral("ini.sync-conflict-20261209-071502-2-trevamo.ini")};

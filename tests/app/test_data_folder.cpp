@@ -196,7 +196,8 @@ class TestDataFolder : public QObject
                                              QStringList{QStringLiteral("--list-backups")}}) {
             const Finished start = Run(elsewhere.path(), arguments);
             QCOMPARE(start.exitCode, 1);
-            QVERIFY2(start.errors.startsWith(QStringLiteral("trevamo: the data folder ") + usb), qPrintable(start.errors));
+            QVERIFY2(start.errors.startsWith(QStringLiteral("trevamo: the data folder ") + usb),
+                     qPrintable(start.errors));
         }
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -205,8 +206,8 @@ class TestDataFolder : public QObject
     void exportFindsItsFileFromWhereItWasGiven()
     {
         QTemporaryDir elsewhere;
-        const Finished exported = Run(
-            elsewhere.path(), {QStringLiteral("--data-dir"), work->path(), QStringLiteral("--export-csv"), QStringLiteral("out.csv")});
+        const Finished exported = Run(elsewhere.path(), {QStringLiteral("--data-dir"), work->path(),
+                                                         QStringLiteral("--export-csv"), QStringLiteral("out.csv")});
         QCOMPARE(exported.exitCode, 0);
         QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("out.csv"))));
         QVERIFY(!work->exists(QStringLiteral("out.csv")));
@@ -282,8 +283,8 @@ class TestDataFolder : public QObject
         QTemporaryDir chosen;
         const QByteArray theirs = Utf16Le(QStringLiteral("From the laptop\r\n"));
         QVERIFY(QDir().mkpath(chosen.filePath(QStringLiteral("saved/backups"))));
-        for (const auto& [name, bytes] : {std::pair{NotesFileName, theirs}, std::pair{QStringLiteral("ini.ini"),
-                                                                                      QByteArray("Language = Deutsch")}}) {
+        for (const auto& [name, bytes] : {std::pair{NotesFileName, theirs},
+                                          std::pair{QStringLiteral("ini.ini"), QByteArray("Language = Deutsch")}}) {
             QFile file(chosen.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         }
@@ -315,8 +316,8 @@ class TestDataFolder : public QObject
         } else {
             for (auto it = mine.begin(); it != mine.end(); ++it)
                 QCOMPARE(now.value(it.key()), it.value());
-            const QStringList kept =
-                QDir(chosen.filePath(QStringLiteral("saved/backups"))).entryList({QStringLiteral("replaced-*")}, QDir::Dirs);
+            const QStringList kept = QDir(chosen.filePath(QStringLiteral("saved/backups")))
+                                         .entryList({QStringLiteral("replaced-*")}, QDir::Dirs);
             QCOMPARE(kept.size(), 1);
             const QString in = QStringLiteral("/saved/backups/") + kept.first() + u'/';
             QCOMPARE(now.value(in + NotesFileName), theirs);
@@ -343,8 +344,8 @@ class TestDataFolder : public QObject
             target = work->path() + QStringLiteral("/saved/elsewhere");
             QVERIFY(QDir().mkpath(target));
         } else {
-            holder.start(QStringLiteral("flock"), {chosen.filePath(QStringLiteral("trevamo.lock")), QStringLiteral("sleep"),
-                                                   QStringLiteral("60")});
+            holder.start(QStringLiteral("flock"), {chosen.filePath(QStringLiteral("trevamo.lock")),
+                                                   QStringLiteral("sleep"), QStringLiteral("60")});
             QVERIFY(holder.waitForStarted());
             QTRY_VERIFY(QFile::exists(chosen.filePath(QStringLiteral("trevamo.lock"))));
         }

@@ -134,9 +134,11 @@ class TestLauncher : public QObject
         QTest::addColumn<QString>("configured"); // below the user's temporary folder, "" for none
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("--data-dir") << QString() << QStringList{QStringLiteral("--data-dir"), QStringLiteral("usb/diary")}
+        QTest::newRow("--data-dir") << QString()
+                                    << QStringList{QStringLiteral("--data-dir"), QStringLiteral("usb/diary")}
                                     << QStringLiteral("usb/diary");
-        QTest::newRow("trevamo.conf") << QStringLiteral("sync/trevamo") << QStringList() << QStringLiteral("sync/trevamo");
+        QTest::newRow("trevamo.conf") << QStringLiteral("sync/trevamo") << QStringList()
+                                      << QStringLiteral("sync/trevamo");
         QTest::newRow("--data-dir before trevamo.conf")
             << QStringLiteral("sync/trevamo") << QStringList{QStringLiteral("--data-dir"), QStringLiteral("usb/diary")}
             << QStringLiteral("usb/diary");
@@ -150,7 +152,8 @@ class TestLauncher : public QObject
         UserHome user;
         if (!configured.isEmpty()) {
             QVERIFY(QDir().mkpath(user.root(configured)));
-            QVERIFY(WriteBytes(user.config(), "\xEF\xBB\xBF\r\nDataFolder = " + user.root(configured).toUtf8() + "\r\n"));
+            QVERIFY(
+                WriteBytes(user.config(), "\xEF\xBB\xBF\r\nDataFolder = " + user.root(configured).toUtf8() + "\r\n"));
         }
         const CommandResult result =
             RunCommand(QStringLiteral("sh"),
@@ -207,7 +210,8 @@ class TestLauncher : public QObject
             QCOMPARE(user.start(launcher(), environment, command).exitCode, 0);
             QStringList arguments = user.startedWith();
             arguments[1] = QDir::cleanPath(arguments.value(1));
-            QCOMPARE(arguments, QStringList({QStringLiteral("--data-dir"), QDir::cleanPath(user.dataFolder())}) + command);
+            QCOMPARE(arguments,
+                     QStringList({QStringLiteral("--data-dir"), QDir::cleanPath(user.dataFolder())}) + command);
         }
         QCOMPARE(Snapshot(user.home()), before);
     }

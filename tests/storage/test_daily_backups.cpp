@@ -17,7 +17,10 @@ QMap<QString, QByteArray> DataFiles()
 {
     return {
         {QStringLiteral("/ini.ini"), QByteArray("\xEF\xBB\xBF\r\nVersion = 0.2Beta\r\n")},
-        {QStringLiteral("/tmp.txt"), QByteArray("$\x00" "0\x00.\x00" "2\x00\r\x00\n\x00\x01\x05\x00\x00\x00", 17)},
+        {QStringLiteral("/tmp.txt"), QByteArray("$\x00"
+                                                "0\x00.\x00"
+                                                "2\x00\r\x00\n\x00\x01\x05\x00\x00\x00",
+                                                17)},
         {QStringLiteral("/saved/history.txt"), Utf16Le(QStringLiteral("$0.2\r\n#65\r\n"))},
         {QStringLiteral("/saved/notes.txt"), Utf16Le(QStringLiteral("Knie\r\n"))},
         // A file the user keeps beside the data files is data as well.
@@ -85,8 +88,9 @@ class TestDailyBackups : public QObject
             made.append(MakeDailyBackup(Root, day, time));
         for (int i = 0; i < 10; ++i)
             made.append(MakeDailyBackup(Root, Day, QTime(9, 30)));
-        QCOMPARE(made.mid(2, 3), (QStringList{QStringLiteral("2026-12-09-093000"), QStringLiteral("2026-12-09-093000-2"),
-                                              QStringLiteral("2026-12-09-093000-3")}));
+        QCOMPARE(made.mid(2, 3),
+                 (QStringList{QStringLiteral("2026-12-09-093000"), QStringLiteral("2026-12-09-093000-2"),
+                              QStringLiteral("2026-12-09-093000-3")}));
         QVERIFY(QDir().mkpath(Root + QStringLiteral("/photos")));
         QCOMPARE(ListDailyBackups(Root), made);
     }
