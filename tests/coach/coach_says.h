@@ -34,8 +34,8 @@ inline QRect InsideOutline(const QImage& balloon)
 inline QRect WordsRect(const QLabel* label)
 {
     const QRect area = label->contentsRect();
-    const QRect words =
-        QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const QRect words = QFontMetrics(label->font())
+                            .boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
     return words.translated(label->pos());
 }
 
