@@ -42,6 +42,9 @@ struct AppState
     QString ShownLanguage;
     QString Version = QStringLiteral("0.2Beta");
     int ColorSchemeOn = 1;
+    // 1 once the colour scheme's colours are painted: switching the scheme off repaints nothing, so
+    // they stay until the next start.
+    int SchemeColorsShown = 0;
     int BackupEvery = 85;
     static constexpr int MinBackupEvery = 0; // what the options page's spin field offers
     static constexpr int MaxBackupEvery = 200;
@@ -79,6 +82,7 @@ struct AppState
     int LastEvent = 0;
     int QuitRequested = 0;
     int ProfileEditing = 0;
+    WidgetId ShownPage = -1; // the page on view, set by the first display and every tab switch
     int DetailsDisabled = 0;
     int ResetStage = 0;
     // After "Erase all data": the folder below saved/backups/ that the next save first copies the data

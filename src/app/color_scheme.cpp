@@ -3,6 +3,7 @@
 #include "app/widget_ids.h"
 
 #include <initializer_list>
+#include <utility>
 
 static void Paint(std::initializer_list<WidgetId> ids, int kind, int color)
 {
@@ -10,11 +11,27 @@ static void Paint(std::initializer_list<WidgetId> ids, int kind, int color)
         SetColor(id, kind, color);
 }
 
+void PaintLinks(AppState& s)
+{
+    const bool scheme = s.SchemeColorsShown == 1;
+    const int text = scheme ? s.NormalTextColor : PlatformColor(PlatformText);
+    const int link = scheme ? s.LinkBlue : PlatformColor(PlatformLink);
+    const std::pair<WidgetId, WidgetId> pageLinks[] = {
+        {StartPage, StartLink}, {ReviewPage, ReviewLink},     {OptionsPage, OptionsLink},
+        {InfoPage, InfoLink},   {ProgressPage, ProgressLink},
+    };
+    for (const auto& [page, pageLink] : pageLinks)
+        SetColor(pageLink, FrontColor, page == s.ShownPage ? text : link);
+    for (WidgetId id : {ResetLink, UpdatesLink, ExportLink, DataFolderLink, BackupFolderLink})
+        SetColor(id, FrontColor, link);
+}
+
 void ApplyColorScheme(AppState& s)
 {
     const int panel = s.PanelColor;
     const int field = s.FieldColor;
     const int bar = s.BarColor;
+    s.SchemeColorsShown = 1;
     SetWindowColor(s.WindowColor);
     Paint({CalendarPanel}, BackColor, panel);
     Paint({CalendarList}, BackColor, field);
@@ -25,12 +42,9 @@ void ApplyColorScheme(AppState& s)
           BackColor, panel);
     Paint({ExerciseNameField, ExerciseAmountField, ExerciseCountField, ExerciseDescrField}, BackColor, field);
     Paint({TabBar}, BackColor, bar);
-    Paint({StartLink}, FrontColor, s.NormalTextColor);
-    Paint({StartLink}, BackColor, bar);
-    for (WidgetId link : {ReviewLink, OptionsLink, InfoLink, ProgressLink}) {
-        SetColor(link, FrontColor, s.LinkBlue);
-        SetColor(link, BackColor, bar);
-    }
+    // The link of the page on view is marked, whichever page that is.
+    Paint({StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink}, BackColor, bar);
+    PaintLinks(s);
     Paint({StartPage, ReviewPage, OptionsPage, InfoPage, DiaryLabel, PlanLink, ProfileLink, ProfileNameLabel,
            ProfileMottoLabel},
           BackColor, panel);
@@ -39,11 +53,9 @@ void ApplyColorScheme(AppState& s)
           panel);
     Paint({ReviewList1, ReviewList2, ReviewList3, ReviewList4, ReviewList5, ReviewList6}, BackColor, field);
     Paint({ColorLabel, LanguageLabel, ResetLink}, BackColor, panel);
-    Paint({ResetLink}, FrontColor, s.LinkBlue);
     Paint({BackupEveryLabel, StoragesLabel, DataFolderLabel, BackupFolderLabel, BackupsKeptLabel, BackupsKeptUnitLabel,
            DataFolderLink, BackupFolderLink},
           BackColor, panel);
-    Paint({DataFolderLink, BackupFolderLink}, FrontColor, s.LinkBlue);
     Paint({BackupSpin, BackupsKeptSpin}, BackColor, field);
     Paint({AuthorLabel, ICQLabel, MailLabel, ReadmeLabel, SkypeLabel, VersionLabel, UpdatesLink}, BackColor, panel);
     Paint({StatsTitleLink}, FrontColor, s.NormalTextColor);
@@ -55,7 +67,6 @@ void ApplyColorScheme(AppState& s)
           BackColor, panel);
     Paint({CoachSpeech}, BackColor, s.White);
     Paint({ProgressPage, ExportLink}, BackColor, panel);
-    Paint({ExportLink}, FrontColor, s.LinkBlue);
     Paint({ProgressChart}, BackColor, field);
 }
 
@@ -65,7 +76,8 @@ void ToggleColorScheme(AppState& s)
         SetPictureImage(ColorCheckBox, s.CheckOnImage);
         ApplyColorScheme(s);
     } else {
-        // Switching off repaints nothing: the platform colours return at the next start.
+        // Switching off repaints nothing: the platform colours return at the next start. The links
+        // keep marking the page on view in the scheme's colours until then.
         SetPictureImage(ColorCheckBox, s.CheckOffImage);
     }
     s.ColorSchemeOn = 1 - s.ColorSchemeOn;

@@ -19,7 +19,6 @@
 #include "training/progress_page.h"
 #include "update/update_check.h"
 
-#include <iterator>
 
 namespace {
 
@@ -69,11 +68,30 @@ void OnCloseRequested(AppState& s)
     }
 }
 
+// The save button is off while the plan or the profile is edited; its tooltip says why, also to
+// Ctrl+S pressed meanwhile.
+void ExplainSaveButton(const AppState& s)
+{
+    QString why;
+    if (s.ProfileEditing == 1)
+        why = GetText(u"Access", u"SaveOffProfile");
+    else if (s.PlanEditMode == 1)
+        why = GetText(u"Access", u"SaveOffPlan");
+    SetToolTip(SaveButton, why);
+}
+
 void OnPlanLink(AppState& s)
 {
     if (TutorialAt(s, 4))
         TutorialEvent(s, QStringLiteral("PlanActivated"));
     TogglePlanEditMode(s);
+    ExplainSaveButton(s);
+}
+
+// A link that ends a mode reports the Escape key too, which ends the mode but never starts it.
+bool EndsOrToggles(int editing)
+{
+    return EventType() != EscapeKey || editing == 1;
 }
 
 void OnWeekChosen(AppState& s)
@@ -101,17 +119,13 @@ void OnDayChosen(AppState& s)
 
 void ShowPage(AppState& s, WidgetId page)
 {
-    const WidgetId pages[] = {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage};
-    const WidgetId links[] = {StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink};
     // The chart shows the history as it is now, edits since the start included.
     if (page == ProgressPage)
         ShowProgress(s);
-    for (WidgetId p : pages)
+    for (WidgetId p : {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(p, p == page ? 0 : 1);
-    if (s.ColorSchemeOn != 1)
-        return;
-    for (size_t i = 0; i < std::size(pages); ++i)
-        SetColor(links[i], FrontColor, pages[i] == page ? s.NormalTextColor : s.LinkBlue);
+    s.ShownPage = page;
+    PaintLinks(s);
 }
 
 void ToggleProfileEditing(AppState& s)
@@ -125,6 +139,12 @@ void ToggleProfileEditing(AppState& s)
     for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
         SetDisabled(id, e);
     SetPictureImage(SaveButton, s.SaveImage);
+    ExplainSaveButton(s);
+    // The picture is chosen by a click on it while the profile is edited: by keyboard too.
+    if (e == 1)
+        MakePictureButton(AvatarPicture, GetText(u"Access", u"Avatar"));
+    else
+        MakePicturePlain(AvatarPicture);
     if (e == 1) {
         SetWidgetText(ProfileLink, GetText(u"Start", u"Profile2"));
         if (s.ColorSchemeOn == 1)
@@ -185,7 +205,8 @@ void DispatchEvent(AppState& s, int eventKind)
             ResetAllData(s);
         break;
     case ProfileLink:
-        ToggleProfileEditing(s);
+        if (EndsOrToggles(s.ProfileEditing))
+            ToggleProfileEditing(s);
         break;
     case AvatarPicture:
         if (click && s.ProfileEditing == 1)
@@ -207,7 +228,8 @@ void DispatchEvent(AppState& s, int eventKind)
             DeleteSelectedExercise(s);
         break;
     case PlanLink:
-        OnPlanLink(s);
+        if (EndsOrToggles(s.PlanEditMode))
+            OnPlanLink(s);
         break;
     case CalendarAddButton:
         if (click)

@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
+#include "app/accessible_names.h"
 #include "app/avatar.h"
 #include "app/widget_ids.h"
+#include "coach/coach.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
@@ -85,6 +87,8 @@ void BuildCoachAndStatistics(AppState& s)
     // margins keep the words 4 pixels off the outline all round and centred between its sides.
     SetTextMargins(CoachSpeech, 0, 1, 4, 0);
     EndPanel();
+    // He smiles from the start, also for screen readers.
+    SetCoachMood(s, QStringLiteral("smile"));
 }
 
 void BuildTabBar()
@@ -96,6 +100,9 @@ void BuildTabBar()
     CreateLink(InfoLink, 165, 3, 60, 15, Text(u"Extra", u"Info"), AppState::NormalTextColor);
     CreateLink(ProgressLink, 225, 3, 90, 15, Text(u"Extra", u"Progress"), AppState::NormalTextColor);
     EndPanel();
+    // The texts of the page links differ in length from language to language: they stand evenly
+    // apart by their drawn widths.
+    LineUpInRow({StartLink, ReviewLink, OptionsLink, InfoLink, ProgressLink}, 16);
 }
 
 void BuildStartPage(AppState& s)
@@ -204,6 +211,20 @@ void BuildProgressPage()
     EndPanel();
 }
 
+// Everything that works by mouse works by keyboard too: links and picture buttons are reached with
+// Tab and pressed with Space or Enter; these keys add what a click cannot.
+void SetUpKeys()
+{
+    SetKeyEvent(SaveButton, QStringLiteral("Ctrl+S"), LeftClick);
+    SetKeyEvent(ProfileLink, QStringLiteral("Escape"), EscapeKey);
+    SetKeyEvent(PlanLink, QStringLiteral("Escape"), EscapeKey);
+    SetPageTabs(TabBar, {{StartLink, StartPage},
+                         {ReviewLink, ReviewPage},
+                         {OptionsLink, OptionsPage},
+                         {InfoLink, InfoPage},
+                         {ProgressLink, ProgressPage}});
+}
+
 } // namespace
 
 bool BuildMainWindow(AppState& s)
@@ -212,7 +233,6 @@ bool BuildMainWindow(AppState& s)
                         WindowSystemMenu | WindowMinimizeButton | WindowCentered))
         return false;
     CreatePicture(SaveButton, 747, 390, 60, 60, s.SaveImage);
-    SetClickShortcut(SaveButton, QStringLiteral("Ctrl+S"));
     BuildCalendarPanel(s);
     BuildExercisePanel(s);
     BuildCoachAndStatistics(s);
@@ -222,5 +242,7 @@ bool BuildMainWindow(AppState& s)
     BuildOptionsPage(s);
     BuildInfoPage(s);
     BuildProgressPage();
+    SetUpKeys();
+    NameWidgetsForScreenReaders(s);
     return true;
 }

@@ -48,8 +48,11 @@ void LoadDataFiles(AppState& s)
 
 void FirstDisplay(AppState& s)
 {
+    s.ShownPage = StartPage;
     if (s.ColorSchemeOn == 1)
         ApplyColorScheme(s);
+    else
+        PaintLinks(s);
     for (WidgetId page : {ReviewPage, OptionsPage, InfoPage, ProgressPage})
         SetHidden(page, 1);
     ShowDay(s, s.SelectedWeek, s.SelectedDay);

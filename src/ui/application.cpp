@@ -1,3 +1,4 @@
+#include "ui/accessibility.h"
 #include "ui/layer_state.h"
 #include "ui/panel_input_guard.h"
 
@@ -43,6 +44,7 @@ int InitWidgetLayer()
         builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(QIcon::fromTheme(desktopName, builtIn));
     InstallPanelInputGuard();
+    InstallAccessibleKinds();
     return 1;
 }
 

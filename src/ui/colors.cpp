@@ -1,4 +1,5 @@
 #include "ui/colors.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,6 +22,12 @@ void SetEnabledPaletteColor(QWidget* widget, QPalette::ColorRole role, const QCo
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
     widget->setPalette(palette);
+}
+
+int PlatformColor(int role)
+{
+    const QColor color = QApplication::palette().color(role == PlatformLink ? QPalette::Link : QPalette::WindowText);
+    return color.red() + color.green() * 256 + color.blue() * 65536;
 }
 
 QColor DialogFace()

@@ -106,6 +106,14 @@ void ShowFittedText(QLabel* label, const QString& text, const QString& toolTip)
     label->setToolTip(fits ? toolTip : text);
 }
 
+int NaturalTextWidth(const QLabel* label, const QString& text)
+{
+    const QVariant normal = label->property(NormalSizeProperty);
+    const QFont font = normal.isValid() ? Resized(label->font(), normal.toReal()) : label->font();
+    const QMargins margins = label->contentsMargins();
+    return QFontMetrics(font).horizontalAdvance(text) + margins.left() + margins.right() + 2 * label->margin();
+}
+
 int UsedTextWidth(const QLabel* label)
 {
     const QRect area = TextArea(label);

@@ -22,3 +22,5 @@ void ShowFittedText(QLabel* label, const QString& text, const QString& toolTip);
 bool TextFitsLabel(const QLabel* label, const QFont& font, const QString& text);
 // The width the label's shown text takes up.
 int UsedTextWidth(const QLabel* label);
+// The width the whole text takes up in the label's normal font size, with the label's margins.
+int NaturalTextWidth(const QLabel* label, const QString& text);

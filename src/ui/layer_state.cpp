@@ -14,6 +14,15 @@ RegisteredWidget* FindWidget(WidgetId id)
     return &found->second;
 }
 
+WidgetId FindWidgetId(const QWidget* widget)
+{
+    for (const auto& [id, entry] : Layer().widgets) {
+        if (widget && entry.widget == widget)
+            return id;
+    }
+    return -1;
+}
+
 void QueueEvent(int kind, WidgetId widget, int type)
 {
     Layer().queue.push_back({kind, widget, type});
@@ -22,11 +31,11 @@ void QueueEvent(int kind, WidgetId widget, int type)
 QWidget* CreationParent(WidgetId id)
 {
     LayerState& layer = Layer();
-    if (id < 0 || !layer.window || layer.widgets.count(id) != 0)
+    if (id < 0 || !layer.surface || layer.widgets.count(id) != 0)
         return nullptr;
     if (RegisteredWidget* panel = FindWidget(layer.openPanel))
         return panel->widget;
-    return layer.window;
+    return layer.surface;
 }
 
 int RegisterWidget(WidgetId id, QWidget* widget, WidgetKind kind, int x, int y, int width, int height)
@@ -35,7 +44,7 @@ int RegisterWidget(WidgetId id, QWidget* widget, WidgetKind kind, int x, int y, 
     RegisteredWidget entry;
     entry.widget = widget;
     entry.kind = kind;
-    entry.parent = widget->parentWidget() == layer.window ? -1 : layer.openPanel;
+    entry.parent = widget->parentWidget() == layer.surface ? -1 : layer.openPanel;
     layer.widgets[id] = entry;
     widget->setGeometry(x, y, width, height);
     widget->show();

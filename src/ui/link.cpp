@@ -1,9 +1,12 @@
 #include "ui/link.h"
 
 #include "ui/colors.h"
+#include "ui/focus_mark.h"
+#include "ui/label.h"
 #include "ui/layer_state.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 LinkWidget::LinkWidget(QWidget* parent, WidgetId id, const QColor& hoverColor)
     : QLabel(parent), id_(id), hoverColor_(hoverColor)
@@ -11,7 +14,7 @@ LinkWidget::LinkWidget(QWidget* parent, WidgetId id, const QColor& hoverColor)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     showTextColor(frontColor_);
 }
 
@@ -48,12 +51,54 @@ void LinkWidget::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void LinkWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPressKey(event))
+        QueueEvent(WidgetEvent, id_, LeftClick);
+    else
+        QLabel::keyPressEvent(event);
+}
+
+// Past the label's own focus handling, which would make a text control of a selectable label; a link
+// only needs to be repainted with or without its mark.
+void LinkWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void LinkWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+}
+
+void LinkWidget::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
+    QPainter painter(this);
+    DrawFocusMark(painter, this, text.adjusted(-3, -2, 3, 2));
+}
+
 int CreateLink(WidgetId id, int x, int y, int width, int height, const QString& text, int hoverColor)
 {
     QWidget* parent = CreationParent(id);
     if (!parent)
         return 0;
-    RegisterWidget(id, new LinkWidget(parent, id, ToQColor(hoverColor)), LinkKind, x, y, width, height);
+    auto* link = new LinkWidget(parent, id, ToQColor(hoverColor));
+    link->setAlignment(Qt::AlignLeft | LineAlignment(link, height));
+    RegisterWidget(id, link, LinkKind, x, y, width, height);
     SetWidgetText(id, text);
     return 1;
+}
+
+void MakeLinkTitle(WidgetId id)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (!entry || entry->kind != LinkKind)
+        return;
+    entry->purpose = Purpose::Title;
+    entry->widget->setFocusPolicy(Qt::NoFocus);
 }

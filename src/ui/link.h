@@ -1,4 +1,5 @@
-// A clickable text: black (or its front colour) normally, its hover colour under the pointer.
+// A clickable text: black (or its front colour) normally, its hover colour under the pointer. It takes
+// the focus by the Tab key (not by a click) and acts on Space and Enter as on a left click.
 #pragma once
 
 #include "ui/widgets.h"
@@ -15,6 +16,10 @@ class LinkWidget : public QLabel
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void showTextColor(const QColor& color);

@@ -1,5 +1,6 @@
 #include "ui/list.h"
 
+#include "ui/elided_items.h"
 #include "ui/layer_state.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, WidgetId id) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ElideLongRows(this);
     // Programmatic changes run with signals blocked, so this reports the user's choices only.
     connect(this, &QListWidget::itemSelectionChanged, this, [id] { QueueEvent(WidgetEvent, id, ChangeEvent); });
 }

@@ -2,10 +2,12 @@
 #include "ui/layer_state.h"
 #include "ui/native.h"
 #include "ui/panel_input_guard.h"
+#include "ui/screen_fit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -55,12 +57,37 @@ bool MoveFocusInVisualOrder(bool next)
 }
 
 // The close box only asks: the program decides in its event loop, so Qt's own close is refused.
+// The inner area as laid out is a surface in a scroll area that fills the window; it scrolls only
+// where the screen is too small for the whole window.
 class ProgramWindow : public QWidget
 {
   public:
-    explicit ProgramWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+    ProgramWindow(Qt::WindowFlags flags, const QSize& content)
+        : QWidget(nullptr, flags), content_(content), scroller_(new QScrollArea(this))
+    {
+        scroller_->setFrameShape(QFrame::NoFrame);
+        // Clicks beside the controls keep the focus where it is, as on a plain window.
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        auto* surface = new QWidget;
+        surface->setFixedSize(content);
+        scroller_->setWidget(surface);
+        setFixedSize(content);
+        // A control that takes the focus scrolls into view, however the focus came to it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && this->surface()->isAncestorOf(now))
+                scroller_->ensureWidgetVisible(now);
+        });
+    }
+
+    QWidget* surface() const { return scroller_->widget(); }
+    void fitToScreen() { FitWindowToScreen(this, scroller_, content_); }
 
   protected:
+    void resizeEvent(QResizeEvent*) override { scroller_->resize(size()); }
+
+    // The window manager's frame is known, or the window came to another place or screen.
+    void moveEvent(QMoveEvent*) override { fitToScreen(); }
+
     void closeEvent(QCloseEvent* event) override
     {
         QueueEvent(CloseEvent);
@@ -69,6 +96,19 @@ class ProgramWindow : public QWidget
 
     // Every Tab and Shift+Tab of the window ends here (children pass it up).
     bool focusNextPrevChild(bool next) override { return MoveFocusInVisualOrder(next); }
+
+    // A window that is activated without a focus takes it where Tab would start, at the top left,
+    // not at the first widget made.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+            MoveFocusInVisualOrder(true);
+        QWidget::changeEvent(event);
+    }
+
+  private:
+    QSize content_;
+    QScrollArea* scroller_;
 };
 
 Qt::WindowFlags ToolkitFlags(int flags)
@@ -89,20 +129,22 @@ int OpenMainWindow(int x, int y, int innerWidth, int innerHeight, const QString&
     if (layer.window || !qobject_cast<QApplication*>(QCoreApplication::instance()) || innerWidth <= 0 ||
         innerHeight <= 0)
         return 0;
-    auto* window = new ProgramWindow(ToolkitFlags(flags));
+    auto* window = new ProgramWindow(ToolkitFlags(flags), QSize(innerWidth, innerHeight));
     window->setWindowTitle(title);
-    window->setFixedSize(innerWidth, innerHeight);
+    window->fitToScreen();
     if (flags & WindowCentered) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            x = area.x() + (area.width() - innerWidth) / 2;
-            y = area.y() + (area.height() - innerHeight) / 2;
+            x = area.x() + (area.width() - window->width()) / 2;
+            y = area.y() + (area.height() - window->height()) / 2;
         }
     }
     window->move(x, y);
-    window->show();
+    // Known as the window before it is shown: screen readers ask what it is when it appears.
     layer.window = window;
+    layer.surface = window->surface();
     layer.windowTitle = title;
+    window->show();
     return 1;
 }
 

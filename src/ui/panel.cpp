@@ -9,7 +9,7 @@ int CreatePanel(WidgetId id, int x, int y, int width, int height)
     if (!CreationParent(id))
         return 0;
     InstallPanelInputGuard();
-    auto* panel = new QWidget(layer.window);
+    auto* panel = new QWidget(layer.surface);
     panel->setAutoFillBackground(true);
     SetPaletteColor(panel, QPalette::Window, DialogFace());
     RegisterWidget(id, panel, PanelKind, x, y, width, height);

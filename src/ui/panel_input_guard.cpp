@@ -90,6 +90,11 @@ bool InsideDisabledPanel(const QWidget* widget)
     return false;
 }
 
+bool TakesInput(const QWidget* widget)
+{
+    return widget && !Layer().busy && widget->isVisible() && widget->isEnabled() && !InsideDisabledPanel(widget);
+}
+
 void InstallPanelInputGuard()
 {
     static QPointer<PanelInputGuard> guard;

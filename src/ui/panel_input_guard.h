@@ -7,5 +7,7 @@ class QWidget;
 
 void InstallPanelInputGuard(); // once per application object
 bool InsideDisabledPanel(const QWidget* widget);
+// Whether the user can use widget now: shown, enabled, outside every disabled panel, and the layer not busy.
+bool TakesInput(const QWidget* widget);
 // Moves the keyboard focus out of panel, so typing cannot reach a child of a panel being disabled.
 void MoveFocusOutOf(QWidget* panel);

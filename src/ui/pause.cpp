@@ -1,5 +1,6 @@
 #include "ui/native.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 #include <QWidget>
@@ -21,4 +22,9 @@ void Pause(int milliseconds)
         window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(static_cast<unsigned long>(milliseconds));
+    // Input that arrived before the pause was left queued, but its wake-up call was spent: without a
+    // new one the event wait would sleep on it (keys typed ahead during a button flash) until the
+    // next input came.
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
 }

@@ -3,8 +3,11 @@
 #include "ui/label.h"
 #include "ui/layer_state.h"
 #include "ui/link.h"
+#include "ui/page_tabs.h"
 #include "ui/panel_input_guard.h"
 #include "ui/text_field.h"
+
+#include <QToolTip>
 
 namespace {
 
@@ -99,6 +102,7 @@ void SetHidden(WidgetId id, int hidden)
         return;
     entry->hidden = hidden != 0;
     entry->widget->setVisible(!entry->hidden);
+    PageVisibilityChanged(id);
 }
 
 void SetToolTip(WidgetId id, const QString& text)
@@ -106,6 +110,9 @@ void SetToolTip(WidgetId id, const QString& text)
     RegisteredWidget* entry = FindWidget(id);
     if (!entry)
         return;
+    // A tooltip on the screen that the program takes back (the reason a key did nothing) goes too.
+    if (text != entry->toolTip && QToolTip::isVisible() && QToolTip::text() == entry->toolTip)
+        QToolTip::hideText();
     entry->toolTip = text;
     if (entry->kind == LabelKind || entry->kind == LinkKind)
         ShowLabelText(*entry);

@@ -42,6 +42,7 @@ enum EventTypeCode : int
     ChangeEvent = 4,
     FocusInEvent = 5,
     FocusOutEvent = 6,
+    EscapeKey = 7, // the Escape key, reported by a widget that ends a mode (SetKeyEvent)
 };
 
 // Window flags of OpenMainWindow.
@@ -137,6 +138,14 @@ void ClearItems(WidgetId id);
 void SetItemText(WidgetId id, int index, const QString& text);
 void AddColumn(WidgetId id, int position, const QString& title, int width);
 void SetColor(WidgetId id, int colorKind, int color);
+// The platform's own colours (as SetColor takes them), for the look of the window without the
+// program's colour scheme.
+enum PlatformColorRole : int
+{
+    PlatformText = 0, // text on the dialog face
+    PlatformLink = 1  // a link's text
+};
+int PlatformColor(int role);
 void SetDisabled(WidgetId id, int disabled);
 void SetHidden(WidgetId id, int hidden);
 void SetToolTip(WidgetId id, const QString& text);
@@ -147,6 +156,10 @@ void ShowPath(WidgetId id, const QString& path);
 void SetRejectedCharacters(WidgetId id, const QString& characters);
 // Keeps the text of a Label or Link this many pixels inside its edges (a label lying on a picture).
 void SetTextMargins(WidgetId id, int left, int top, int right, int bottom);
+// Labels or Links in a row: from the first one's place on, each as wide as its text plus gap, so
+// that the texts stand gap pixels apart whatever their lengths (in any language). Where the row is
+// longer than its panel, the gaps narrow first.
+void LineUpInRow(const std::vector<WidgetId>& ids, int gap);
 // A Picture shows every image larger than width x height scaled down to fit, keeping its aspect.
 void SetPictureLimit(WidgetId id, int width, int height);
 // A read-only TextField whose text does not show whole takes room from the Label on its left: first
@@ -178,9 +191,33 @@ int ShowQuestionBox(const QString& title, const QString& text, const QString& ac
 // restore). Returns AnswerAccept or AnswerCancel.
 int ShowChoiceBox(const QString& title, const QString& text, const QString& accept, const QString& reject,
                   bool acceptIsDefault);
-// A key combination that acts as a left click on a Picture while the window is active and the
-// picture takes input (neither it nor its panel is disabled or hidden). keys as "Ctrl+S".
-void SetClickShortcut(WidgetId id, const QString& keys);
+// A key combination that the widget reports as an event of type (LeftClick: as if clicked) while the
+// window is active and the widget takes input (neither it nor its panel is disabled or hidden).
+// Pressed while the widget is shown but takes no input, it shows the widget's tooltip beside it: the
+// program says there why the widget is off. keys as "Ctrl+S".
+void SetKeyEvent(WidgetId id, const QString& keys, int type);
+// The links of a row of tab pages, each with the page it shows. Ctrl+PgDown and Ctrl+PgUp act as a
+// left click on the link of the page after or before the one shown (round the row), Ctrl+1 to Ctrl+9
+// on the link of that page. Screen readers take bar for a tab row, each link for a tab (the one of the
+// shown page selected) and each page as named by its link.
+void SetPageTabs(WidgetId bar, const std::vector<std::pair<WidgetId, WidgetId>>& linkAndPage);
+
+// Links and picture buttons take the keyboard focus in screen order, show a mark while they hold it
+// and act on Space and Enter as on a left click. Screen readers hear every widget by its role and
+// name: a Label or Link by its text, a field by the text of the Label tied to it or by the name set
+// here; the description adds what the name does not say (a widget's tooltip until one is set).
+void SetAccessibleName(WidgetId id, const QString& name);
+void SetAccessibleDescription(WidgetId id, const QString& text);
+// field is named by the text of label, now and whenever that text changes.
+void TieLabel(WidgetId label, WidgetId field);
+// A Picture that the program acts on when it is clicked: a push button named name, or, when
+// checkedImage is given, a check box that is checked while it shows checkedImage. Only these
+// pictures take the keyboard focus.
+void MakePictureButton(WidgetId id, const QString& name, const ImageHandle& checkedImage = nullptr);
+// A picture button that acts no more: a picture again, passed by Tab, and no longer holding the focus.
+void MakePicturePlain(WidgetId id);
+// A Link that the program never acts on: a title, read as a heading and passed by the Tab key.
+void MakeLinkTitle(WidgetId id);
 void Pause(int milliseconds);
 // A long task in the event thread (the version check) runs between SetBusy(1) and SetBusy(0): the
 // pointer shows a busy cursor, and mouse and keyboard input is discarded, never handled afterwards.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -289,22 +290,28 @@ class ClosingTest : public QObject
         QCOMPARE(s.QuitRequested, 1);
     }
 
-    // Ctrl+S does nothing while the save picture takes no clicks.
+    // Ctrl+S saves nothing while the save picture takes no clicks, and says why beside it.
     void ctrlSWhileEditingSavesNothing_data()
     {
         QTest::addColumn<WidgetId>("mode");
-        QTest::newRow("plan") << WidgetId(PlanLink);
-        QTest::newRow("profile") << WidgetId(ProfileLink);
+        QTest::addColumn<QString>("why");
+        QTest::newRow("plan") << WidgetId(PlanLink) << QStringLiteral("SaveOffPlan");
+        QTest::newRow("profile") << WidgetId(ProfileLink) << QStringLiteral("SaveOffProfile");
     }
 
     void ctrlSWhileEditingSavesNothing()
     {
         QFETCH(WidgetId, mode);
+        QFETCH(QString, why);
         make(TypeNotes);
         click(mode);
         pressCtrlS();
         QCOMPARE(files(), before);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), GetText(u"Access", why));
+        QToolTip::hideText();
         click(mode);
+        QCOMPARE(NativeWidget(SaveButton)->toolTip(), QString());
         pressCtrlS();
         QVERIFY(work->readFile(NotesFileName).contains(Utf16Le(QStringLiteral("Ziel"))));
     }

@@ -3,6 +3,7 @@
 #include "app/dispatch.h"
 #include "app/widget_ids.h"
 #include "base/today.h"
+#include "lang/string_table.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
 #include <QTest>
@@ -141,11 +143,6 @@ class MainWindowTest : public QObject
             {"RestDaysValue", RestDaysValue, TextFieldKind, CoachPanel, 688, 8, 30, 20},
             {"CoachSpeech", CoachSpeech, LabelKind, CoachPanel, 122, 16, 191, 98},
             {"TabBar", TabBar, PanelKind, -1, 380, 10, 420, 20},
-            {"StartLink", StartLink, LinkKind, TabBar, 5, 3, 40, 15},
-            {"ReviewLink", ReviewLink, LinkKind, TabBar, 45, 3, 60, 15},
-            {"OptionsLink", OptionsLink, LinkKind, TabBar, 105, 3, 60, 15},
-            {"InfoLink", InfoLink, LinkKind, TabBar, 165, 3, 60, 15},
-            {"ProgressLink", ProgressLink, LinkKind, TabBar, 225, 3, 90, 15},
             {"StartPage", StartPage, PanelKind, -1, 380, 30, 420, 300},
             {"NotesLabel", NotesLabel, LabelKind, StartPage, 8, 8, 150, 20},
             {"NotesEditor", NotesEditor, EditorKind, StartPage, 8, 28, 150, 120},
@@ -275,7 +272,7 @@ class MainWindowTest : public QObject
             {ReviewList1, -1, field, -1},
             {ResetLink, blue, panel, -1},
             {BackupSpin, -1, field, -1},
-            {UpdatesLink, -1, panel, -1},
+            {UpdatesLink, blue, panel, -1},
             {StatsTitleLink, black, bar, -1},
             {CoachPanel, -1, panel, -1},
             {StatsTitleBar, -1, bar, -1},
@@ -301,7 +298,8 @@ class MainWindowTest : public QObject
         }
     }
 
-    void schemeTogglePaintsLinksAsOnTheStartPage()
+    // Turning the scheme off and on again marks the link of the page on view, not the start page's.
+    void schemeToggleMarksThePageOnView()
     {
         click(ReviewLink);
         QVERIFY(GetWidgetInfo(StartPage).hidden);
@@ -314,20 +312,21 @@ class MainWindowTest : public QObject
         QCOMPARE(PictureImage(ColorCheckBox), s.CheckOffImage);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 1);
-        QCOMPARE(GetWidgetInfo(StartLink).frontColor, 0);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
         QVERIFY(!GetWidgetInfo(OptionsPage).hidden);
     }
 
-    void tabSwitchWithSchemeOffKeepsLinkColours()
+    // The scheme's colours stay until the next start, and the links go on marking the page on view.
+    void tabSwitchWithSchemeOffMarksThePageOnView()
     {
         click(OptionsLink);
         click(ColorCheckBox);
         QCOMPARE(s.ColorSchemeOn, 0);
         click(InfoLink);
         QVERIFY(!GetWidgetInfo(InfoPage).hidden);
-        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, AppState::LinkBlue);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(InfoLink).frontColor, 0);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
     }
 
     void rightClicksDoNothing()
@@ -374,6 +373,138 @@ class MainWindowTest : public QObject
         QCOMPARE(GetWidgetInfo(ProfileLink).text, QStringLiteral("Profil:"));
         QCOMPARE(GetWidgetInfo(ProfileNameLabel).text, QStringLiteral("Alex"));
         QCOMPARE(s.TutorialStep, 1); // the name was given
+    }
+
+    // What one press of each link and picture button leaves behind.
+    QString afterPress()
+    {
+        QString shown;
+        for (WidgetId page : {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage})
+            shown += GetWidgetInfo(page).hidden ? u'-' : u'+';
+        return QStringLiteral("page %1, scheme %2, reset %3, exercises %4, day %5, plan %6, profile %7, "
+                              "saved %8, messages %9")
+            .arg(shown)
+            .arg(s.ColorSchemeOn)
+            .arg(s.ResetStage)
+            .arg(s.ExerciseCatalogue.size())
+            .arg(GetDayExercises(s, s.SelectedWeek, s.SelectedDay))
+            .arg(s.PlanEditMode)
+            .arg(s.ProfileEditing)
+            .arg(work->exists(QStringLiteral("tmp.txt")))
+            .arg(work->messages().size());
+    }
+
+    // Space and Enter on a link or a picture button do what a left click does.
+    void keysPressAsTheMouseClicks_data()
+    {
+        QTest::addColumn<WidgetId>("page");
+        QTest::addColumn<WidgetId>("id");
+        QTest::addColumn<int>("key");
+        const std::pair<const char*, std::pair<WidgetId, WidgetId>> rows[] = {
+            {"save", {StartPage, SaveButton}},
+            {"add to the day", {StartPage, CalendarAddButton}},
+            {"remove from the day", {StartPage, CalendarDeleteButton}},
+            {"new exercise", {StartPage, ExerciseAddButton}},
+            {"delete exercise", {StartPage, ExerciseDeleteButton}},
+            {"review page", {StartPage, ReviewLink}},
+            {"progress page", {OptionsPage, ProgressLink}},
+            {"start page", {InfoPage, StartLink}},
+            {"plan", {StartPage, PlanLink}},
+            {"profile", {StartPage, ProfileLink}},
+            {"colour scheme", {OptionsPage, ColorCheckBox}},
+            {"reset", {OptionsPage, ResetLink}},
+        };
+        bool space = true; // the layer's own test tries both keys on both kinds
+        for (const auto& [name, row] : rows) {
+            QTest::newRow(name) << row.first << row.second << int(space ? Qt::Key_Space : Qt::Key_Return);
+            space = !space;
+        }
+    }
+
+    void keysPressAsTheMouseClicks()
+    {
+        QFETCH(WidgetId, page);
+        QFETCH(WidgetId, id);
+        QFETCH(int, key);
+        ActivateWindow();
+        ShowPage(s, page);
+        click(id);
+        const QString clicked = afterPress();
+        restart();
+        work->clearMessages();
+        QFile::remove(QStringLiteral("tmp.txt"));
+        ActivateWindow();
+        ShowPage(s, page);
+        NativeWidget(id)->setFocus();
+        QTest::keyClick(NativeWidget(id), Qt::Key(key));
+        DispatchPending(s);
+        QCOMPARE(afterPress(), clicked);
+    }
+
+    // Escape ends the editing of the plan or the profile as its link does, with what was typed
+    // taken over; it never starts the editing.
+    void escapeEndsEditing_data()
+    {
+        QTest::addColumn<WidgetId>("link");
+        QTest::newRow("plan") << WidgetId(PlanLink);
+        QTest::newRow("profile") << WidgetId(ProfileLink);
+    }
+
+    void escapeEndsEditing()
+    {
+        QFETCH(WidgetId, link);
+        const int& editing = link == PlanLink ? s.PlanEditMode : s.ProfileEditing;
+        ActivateWindow();
+        QTest::keyClick(MainWindowWidget(), Qt::Key_Escape);
+        DispatchPending(s);
+        QCOMPARE(editing, 0);
+        click(link);
+        QCOMPARE(editing, 1);
+        QWidget* field = NativeWidget(link == PlanLink ? NotesEditor : ProfileNameField);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("Alex"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        DispatchPending(s);
+        QCOMPARE(editing, 0);
+        QCOMPARE(GetWidgetInfo(link).text,
+                 link == PlanLink ? QStringLiteral("Trainingsplan:") : QStringLiteral("Profil:"));
+        QVERIFY(!GetWidgetInfo(SaveButton).disabled);
+        if (link == ProfileLink)
+            QCOMPARE(s.ProfileName, QStringLiteral("Alex"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        DispatchPending(s);
+        QCOMPARE(editing, 0);
+    }
+
+    // Ctrl+PgDown and Ctrl+PgUp go round the pages, Ctrl+1 to Ctrl+5 go to one, as the links do;
+    // not while the links take no clicks.
+    void pageKeysSwitchPages()
+    {
+        ActivateWindow();
+        NativeWidget(NotesEditor)->setFocus();
+        auto press = [this](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            DispatchPending(s);
+            for (WidgetId page : {StartPage, ReviewPage, OptionsPage, InfoPage, ProgressPage}) {
+                if (!GetWidgetInfo(page).hidden)
+                    return page;
+            }
+            return WidgetId(-1);
+        };
+        QCOMPARE(press(Qt::Key_PageDown), ReviewPage);
+        QCOMPARE(GetWidgetInfo(ReviewLink).frontColor, AppState::NormalTextColor);
+        QCOMPARE(GetWidgetInfo(StartLink).frontColor, AppState::LinkBlue);
+        QCOMPARE(press(Qt::Key_5), ProgressPage);
+        QVERIFY(ItemCount(ProgressExerciseCombo) > 0); // filled as when its link is clicked
+        QCOMPARE(press(Qt::Key_PageDown), StartPage);
+        QCOMPARE(press(Qt::Key_PageUp), ProgressPage);
+        QCOMPARE(press(Qt::Key_3), OptionsPage);
+        QCOMPARE(press(Qt::Key_PageUp), ReviewPage);
+        QCOMPARE(press(Qt::Key_1), StartPage);
+        click(ProfileLink);
+        QCOMPARE(press(Qt::Key_4), StartPage);
+        QCOMPARE(press(Qt::Key_PageDown), StartPage);
     }
 
     void clicksWhileEditingTheProfileAreIgnored()
@@ -423,19 +554,49 @@ class MainWindowTest : public QObject
         QVERIFY(!GetWidgetInfo(ExerciseNameField).disabled);
     }
 
+    // Links and picture buttons are on the way; the pictures that only show, the statistics title and
+    // the read-only fields are not.
     void tabFollowsTheScreenAndSkipsReadOnlyFields()
     {
         ActivateWindow();
         SetExerciseDetailsDisabled(s, 0);
         NativeWidget(WeekCombo)->setFocus();
-        const QList<WidgetId> round{
-            ExerciseCombo,      DayList,     CalendarList,  ExerciseNameField, ExerciseCountField, ExerciseAmountField,
-            ExerciseDescrField, NotesEditor, TodayPlanList, DiaryEditor,       WeekCombo};
+        const QList<WidgetId> round{ExerciseCombo,
+                                    CalendarAddButton,
+                                    CalendarDeleteButton,
+                                    DayList,
+                                    CalendarList,
+                                    ExerciseAddButton,
+                                    ExerciseDeleteButton,
+                                    ExerciseNameField,
+                                    ExerciseCountField,
+                                    ExerciseAmountField,
+                                    ExerciseDescrField,
+                                    StartLink,
+                                    ReviewLink,
+                                    OptionsLink,
+                                    InfoLink,
+                                    ProgressLink,
+                                    ProfileLink,
+                                    NotesEditor,
+                                    PlanLink,
+                                    TodayPlanList,
+                                    DiaryEditor,
+                                    SaveButton,
+                                    WeekCombo};
         QCOMPARE(TabWalk(int(round.size())), round);
-        QCOMPARE(TabWalk(2, true), (QList<WidgetId>{DiaryEditor, TodayPlanList}));
+        QCOMPARE(TabWalk(2, true), (QList<WidgetId>{SaveButton, DiaryEditor}));
         click(OptionsLink);
-        NativeWidget(ExerciseDescrField)->setFocus();
-        QCOMPARE(TabWalk(4), (QList<WidgetId>{LanguageCombo, BackupSpin, BackupsKeptSpin, WeekCombo}));
+        NativeWidget(ProgressLink)->setFocus();
+        QCOMPARE(TabWalk(7), (QList<WidgetId>{LanguageCombo, ColorCheckBox, BackupSpin, ResetLink, DataFolderLink,
+                                              BackupFolderLink, BackupsKeptSpin}));
+        QCOMPARE(TabWalk(1), QList<WidgetId>{SaveButton});
+        click(InfoLink);
+        NativeWidget(ProgressLink)->setFocus();
+        QCOMPARE(TabWalk(2), (QList<WidgetId>{UpdatesLink, SaveButton}));
+        click(ProgressLink);
+        NativeWidget(ProgressLink)->setFocus();
+        QCOMPARE(TabWalk(4), (QList<WidgetId>{ProgressMeasureCombo, ProgressExerciseCombo, ExportLink, SaveButton}));
     }
 
     void tabInTheEditorsMovesOn()
@@ -458,12 +619,37 @@ class MainWindowTest : public QObject
         NativeWidget(CalendarList)->setFocus();
         click(ProfileLink);
         QCOMPARE(FocusedWidget(), -1);
-        const QList<WidgetId> round{NotesEditor,   ProfileNameField, ProfileMottoField,
-                                    TodayPlanList, DiaryEditor,      NotesEditor};
+        const QList<WidgetId> round{ProfileLink,       NotesEditor,   ProfileNameField, AvatarPicture,
+                                    ProfileMottoField, TodayPlanList, DiaryEditor,      ProfileLink};
         QCOMPARE(TabWalk(int(round.size())), round);
         click(ProfileLink);
         NativeWidget(DiaryEditor)->setFocus();
-        QCOMPARE(TabWalk(1), QList<WidgetId>{WeekCombo});
+        QCOMPARE(TabWalk(2), (QList<WidgetId>{SaveButton, WeekCombo}));
+    }
+
+    // The profile picture is chosen by a click on it while the profile is edited: by keyboard too,
+    // and only then does Tab stop at it.
+    void avatarActsByKeyboardWhileTheProfileIsEdited()
+    {
+        QStringList asked;
+        SetOpenFileAnswer([&asked](const QString& title) {
+            asked.append(title);
+            return QString();
+        });
+        ActivateWindow();
+        QWidget* avatar = NativeWidget(AvatarPicture);
+        QCOMPARE(avatar->focusPolicy(), Qt::NoFocus);
+        click(ProfileLink);
+        avatar->setFocus();
+        QTest::keyClick(avatar, Qt::Key_Space);
+        DispatchPending(s);
+        QCOMPARE(asked, QStringList{GetText(u"Start", u"AvatarTitle")});
+        QTest::keyClick(avatar, Qt::Key_Escape);
+        DispatchPending(s);
+        SetOpenFileAnswer(nullptr);
+        QCOMPARE(s.ProfileEditing, 0);
+        QCOMPARE(avatar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(FocusedWidget(), -1);
     }
 
     void disabledFieldsLookDisabledWithTheScheme()

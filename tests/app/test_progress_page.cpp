@@ -96,11 +96,11 @@ class ProgressPageTest : public QObject
         click(OptionsLink);
         QVERIFY(GetWidgetInfo(ProgressPage).hidden);
         QCOMPARE(GetWidgetInfo(ProgressLink).frontColor, AppState::LinkBlue);
-        click(ColorCheckBox); // scheme off: a tab switch leaves the link colours alone
+        click(ColorCheckBox); // scheme off: its colours stay until the next start, the mark follows the page
         click(ProgressLink);
         QVERIFY(!GetWidgetInfo(ProgressPage).hidden);
-        QCOMPARE(GetWidgetInfo(ProgressLink).frontColor, AppState::LinkBlue);
-        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::NormalTextColor);
+        QCOMPARE(GetWidgetInfo(ProgressLink).frontColor, AppState::NormalTextColor);
+        QCOMPARE(GetWidgetInfo(OptionsLink).frontColor, AppState::LinkBlue);
     }
 
     void chartFollowsTheChoices()

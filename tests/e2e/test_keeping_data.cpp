@@ -19,15 +19,7 @@ enum class Answer
 // Pixels of the save picture on the screen that are not grey.
 int ColouredPixels(const TestDisplay& display, const QString& window)
 {
-    const QImage screen = display.grab();
-    const QRect area = places::SaveButtonArea.translated(display.geometry(window).topLeft());
-    int coloured = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = screen.pixelColor(x, y);
-            coloured += c.red() != c.green() || c.green() != c.blue();
-        }
-    return coloured;
+    return ColouredPixels(display, window, places::SaveButtonArea);
 }
 
 } // namespace

@@ -80,9 +80,9 @@ class ProgressDisplayTest : public QObject
             const QImage screen = screenOf(window, origin);
             const QColor progress = Ink(screen, places::ProgressLinkText.translated(origin));
             const QColor info = Ink(screen, places::InfoLinkText.translated(origin));
-            // With the scheme on the shown page's link is black and the others blue; with it off the
-            // links keep their black.
-            return IsBlack(progress) && (schemeOn ? IsBlue(info) : IsBlack(info));
+            // The shown page's link is black and the others blue: the scheme's colours, or without
+            // it the platform's text and link colours.
+            return IsBlack(progress) && IsBlue(info);
         }));
         const QColor chart = screenOf(window, origin).pixelColor(origin + places::ChartInside);
         if (schemeOn)

@@ -37,6 +37,8 @@ QByteArray RunTool(const QProcessEnvironment& environment, const QString& progra
     return process.readAllStandardOutput();
 }
 
+} // namespace
+
 void Stop(std::unique_ptr<QProcess>& process)
 {
     if (!process)
@@ -49,9 +51,7 @@ void Stop(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
-} // namespace
-
-TestDisplay::TestDisplay()
+TestDisplay::TestDisplay(const QSize& screen, qreal scale) : screen_(screen), scale_(scale)
 {
     // A window manager that does not come up now and then on a busy machine gets a fresh server.
     for (int attempt = 0; attempt < 3 && !ok(); ++attempt) {
@@ -72,7 +72,8 @@ bool TestDisplay::startServer()
     server_->setStandardErrorFile(QProcess::nullDevice());
     server_->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height()), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     if (!server_->waitForStarted(5000)) {
         qWarning("Xvfb cannot be started: %s", qPrintable(server_->errorString()));
         server_.reset();
@@ -143,6 +144,9 @@ QProcessEnvironment TestDisplay::environment() const
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("DISPLAY"), name());
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (scale_ != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     return environment;
 }
 
@@ -195,6 +199,17 @@ QRect TestDisplay::geometry(const QString& window) const
                  value(QStringLiteral("Width")), value(QStringLiteral("Height")));
 }
 
+QRect TestDisplay::frameGeometry(const QString& window) const
+{
+    // Left, right, top and bottom, as the window manager gives them.
+    const QStringList extents =
+        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(QLatin1Char('='), 1)
+            .split(QLatin1Char(','));
+    auto extent = [&](int i) { return extents.value(i).trimmed().toInt(); };
+    return geometry(window).marginsAdded(QMargins(extent(0), extent(2), extent(1), extent(3)));
+}
+
 void TestDisplay::activate(const QString& window) const
 {
     tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
@@ -216,7 +231,8 @@ void TestDisplay::key(const QString& window, const QString& keys) const
 {
     if (!window.isEmpty())
         activate(window);
-    tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys.split(u' ', Qt::SkipEmptyParts));
 }
 
 int TestDisplay::visibleWindowCount(qint64 pid) const
@@ -234,28 +250,39 @@ void TestDisplay::type(const QString& window, const QString& text) const
 
 void TestDisplay::clickCloseBox(const QString& window) const
 {
-    // The frame extents say how far the title bar reaches above the inner area; the close box is the
+    // The frame says how far the title bar reaches above the inner area; the close box is the
     // right-most button on it.
-    const QStringList extents =
-        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
-            .section(QLatin1Char('='), 1)
-            .split(QLatin1Char(','));
-    const int right = extents.value(1).trimmed().toInt();
-    const int top = extents.value(2).trimmed().toInt();
     const QRect inner = geometry(window);
-    const int x = inner.right() + right - top / 2;
+    const QRect frame = frameGeometry(window);
+    const int top = inner.top() - frame.top();
+    const int x = frame.right() - top / 2;
     const int y = inner.top() - top / 2;
     tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+int ColouredPixels(const TestDisplay& display, const QString& window, const QRect& area)
+{
+    const QImage screen = display.grab();
+    const QRect onScreen = area.translated(display.geometry(window).topLeft());
+    int coloured = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    }
+    return coloured;
+}
+
 RunningProgram::RunningProgram(const TestDisplay& display, const QString& folder, const QStringList& arguments,
-                               const QString& program)
+                               const QString& program, const QProcessEnvironment& extra)
     : display_(display)
 {
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(extra);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());

@@ -12,10 +12,11 @@ constexpr QPoint CalendarDeleteButton{349, 29};
 constexpr QPoint CalendarPanelCorner{12, 217}; // inside the panel, beside its children
 constexpr QPoint ExerciseAddButton{319, 249};
 constexpr QPoint ExerciseNameField{154, 279};
-constexpr QPoint InfoLink{575, 20};
-constexpr QRect InfoLinkText{545, 13, 30, 15};
-constexpr QPoint ProgressLink{620, 20};
-constexpr QRect ProgressLinkText{605, 13, 60, 15};
+// The page links stand 16 pixels apart by their drawn widths; these are the English texts' places.
+constexpr QPoint InfoLink{555, 20};
+constexpr QRect InfoLinkText{544, 13, 22, 15};
+constexpr QPoint ProgressLink{605, 20};
+constexpr QRect ProgressLinkText{582, 13, 48, 15};
 constexpr QPoint NotesEditor{463, 118};
 constexpr QPoint DiaryEditor{668, 263};
 constexpr QPoint ProfileLink{580, 48};
@@ -28,5 +29,6 @@ constexpr QPoint ChartInside{588, 73}; // inside the chart's top margin; the sta
 constexpr QPoint ExportLink{420, 312};
 constexpr QPoint SaveButton{777, 420};
 constexpr QRect SaveButtonArea{747, 390, 60, 60};
+constexpr QRect PageArea{380, 30, 420, 300}; // where each tab page lies
 
 } // namespace places

@@ -134,6 +134,8 @@ class WidgetEventsTest : public QObject
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
         QTest::keyClick(NativeWidget(Combo), Qt::Key_Down);
         QTest::mouseClick(NativeWidget(Link), Qt::LeftButton);
+        QTest::keyClick(NativeWidget(Link), Qt::Key_Return);
+        QTest::keyClick(NativeWidget(Picture), Qt::Key_Space);
         QTest::keyClick(NativeWidget(Spin), Qt::Key_Up);
         QTest::keyClicks(NativeWidget(Editor), QStringLiteral("abc"));
         auto* table = static_cast<QTableWidget*>(NativeWidget(Table));
@@ -183,12 +185,15 @@ class WidgetEventsTest : public QObject
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
         QTest::keyClick(NativeWidget(Combo), Qt::Key_Down);
         QTest::mouseClick(NativeWidget(Link), Qt::LeftButton);
+        QTest::keyClick(NativeWidget(Link), Qt::Key_Return);
+        QTest::keyClick(NativeWidget(Picture), Qt::Key_Space);
         QTest::keyClick(NativeWidget(Spin), Qt::Key_Up);
 
         const QList<SeenEvent> expected{Widget(Field, ChangeEvent), Widget(Field, ChangeEvent),
                                         Widget(Picture, LeftClick), Widget(Picture, RightClick),
                                         Widget(List, ChangeEvent),  Widget(Combo, ChangeEvent),
-                                        Widget(Link, LeftClick),    Widget(Spin, ChangeEvent)};
+                                        Widget(Link, LeftClick),    Widget(Link, LeftClick),
+                                        Widget(Picture, LeftClick), Widget(Spin, ChangeEvent)};
         QCOMPARE(Drain(), expected);
         QCOMPARE(GetWidgetText(Field), QStringLiteral("ab"));
         QCOMPARE(GetState(List), 1);

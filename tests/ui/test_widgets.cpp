@@ -497,7 +497,7 @@ class WidgetsTest : public QObject
         QVERIFY(!link->autoFillBackground());
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus); // by keyboard, not taken from a field by a click
 
         SetColor(2, FrontColor, 255 * 65536);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
