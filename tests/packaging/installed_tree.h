@@ -82,6 +82,8 @@ inline CommandResult InstallBuild(const QString& prefix, QProcessEnvironment env
                    environment);
     const QString program = prefix + QStringLiteral("/libexec/trevamo/trevamo");
     const QString real = program + QStringLiteral(".real");
+    // An install over an earlier one finds the earlier real program beside the stand-in.
+    QFile::remove(real);
     if (result.exitCode == 0 &&
         (!QFile::rename(program, real) ||
          !WriteBytes(program, "#!/bin/sh\n"
