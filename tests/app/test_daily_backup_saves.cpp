@@ -18,30 +18,6 @@ namespace {
 
 const QDate Wednesday(2026, 12, 9);
 
-struct Finished
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Finished Run(const QStringList& arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(QDir::currentPath());
-    process.start(QStringLiteral(TREVAMO_BINARY), arguments);
-    Finished result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
 QStringList Backups()
 {
     return ListDailyBackups(DefaultDailyBackupFolder);
@@ -150,17 +126,18 @@ class TestDailyBackupSaves : public QObject
         QCOMPARE(made.size(), 2);
         const auto thursday = SnapshotFiles(work->path());
 
-        const Finished listed = Run({QStringLiteral("--list-backups")});
+        const CommandOutcome listed = RunTrevamo(QDir::currentPath(), {QStringLiteral("--list-backups")});
         QCOMPARE(listed.exitCode, 0);
         QCOMPARE(listed.output, made.join(u'\n') + u'\n');
 
-        const Finished wrong = Run({QStringLiteral("--restore"), QStringLiteral("../..")});
+        const CommandOutcome wrong =
+            RunTrevamo(QDir::currentPath(), {QStringLiteral("--restore"), QStringLiteral("../..")});
         QCOMPARE(wrong.exitCode, 1);
         QVERIFY2(wrong.errors.startsWith(QStringLiteral("trevamo: there is no daily backup ../..")),
                  qPrintable(wrong.errors));
         QCOMPARE(SnapshotFiles(work->path()), thursday);
 
-        const Finished restored = Run({QStringLiteral("--restore"), made.first()});
+        const CommandOutcome restored = RunTrevamo(QDir::currentPath(), {QStringLiteral("--restore"), made.first()});
         QCOMPARE(restored.exitCode, 0);
         QCOMPARE(work->readFile(NotesFileName), Utf16Le(QStringLiteral("Wednesday\r\n")));
         const QStringList now = Backups();
@@ -176,7 +153,8 @@ class TestDailyBackupSaves : public QObject
     {
         saveNotes(QStringLiteral("Wednesday"));
         const auto before = SnapshotFiles(work->path());
-        const Finished refused = Run({QStringLiteral("--restore"), Backups().first()});
+        const CommandOutcome refused =
+            RunTrevamo(QDir::currentPath(), {QStringLiteral("--restore"), Backups().first()});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.errors.contains(QStringLiteral("close it first")), qPrintable(refused.errors));
         QCOMPARE(SnapshotFiles(work->path()), before);

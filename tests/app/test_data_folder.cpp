@@ -26,31 +26,6 @@ namespace {
 const QDate Wednesday(2026, 12, 9);
 const QByteArray Header = QByteArray("\xEF\xBB\xBF\r\n");
 
-struct Finished
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-// The real program with arguments, started in folder; nothing waits for a window.
-Finished Run(const QString& folder, const QStringList& arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TREVAMO_BINARY), arguments);
-    Finished result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
 void Configure(const TestWorkdir& work, const QByteArray& lines)
 {
     QVERIFY(QDir().mkpath(work.configPath() + QStringLiteral("/trevamo")));
@@ -147,7 +122,8 @@ class TestDataFolder : public QObject
         if (!option.isEmpty())
             arguments << QStringLiteral("--data-dir") << option;
 
-        const Finished asked = Run(elsewhere.path(), arguments + QStringList{QStringLiteral("--data-folder")});
+        const CommandOutcome asked =
+            RunTrevamo(elsewhere.path(), arguments + QStringList{QStringLiteral("--data-folder")});
 
         QCOMPARE(asked.exitCode, 0);
         QCOMPARE(asked.output, (expected.isEmpty() ? QString() : elsewhere.filePath(expected)) + u'\n');
@@ -194,7 +170,7 @@ class TestDataFolder : public QObject
         Configure(*work, "DataFolder = " + usb.toUtf8() + "\r\n");
         for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--data-folder")},
                                              QStringList{QStringLiteral("--list-backups")}}) {
-            const Finished start = Run(elsewhere.path(), arguments);
+            const CommandOutcome start = RunTrevamo(elsewhere.path(), arguments);
             QCOMPARE(start.exitCode, 1);
             QVERIFY2(start.errors.startsWith(QStringLiteral("trevamo: the data folder ") + usb),
                      qPrintable(start.errors));
@@ -206,8 +182,9 @@ class TestDataFolder : public QObject
     void exportFindsItsFileFromWhereItWasGiven()
     {
         QTemporaryDir elsewhere;
-        const Finished exported = Run(elsewhere.path(), {QStringLiteral("--data-dir"), work->path(),
-                                                         QStringLiteral("--export-csv"), QStringLiteral("out.csv")});
+        const CommandOutcome exported =
+            RunTrevamo(elsewhere.path(), {QStringLiteral("--data-dir"), work->path(), QStringLiteral("--export-csv"),
+                                          QStringLiteral("out.csv")});
         QCOMPARE(exported.exitCode, 0);
         QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("out.csv"))));
         QVERIFY(!work->exists(QStringLiteral("out.csv")));

@@ -211,3 +211,20 @@ RunResult RunProgram(const QString& folder, const QDate& today, const QStringLis
     }
     return result;
 }
+
+CommandOutcome RunTrevamo(const QString& folder, const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TREVAMO_BINARY), arguments);
+    CommandOutcome result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}

@@ -84,3 +84,12 @@ void RunAsNobody(QProcess& process);
 // unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},
                      bool unprivileged = false);
+
+// The real trevamo run with arguments in folder, without a display, as a script runs it.
+struct CommandOutcome
+{
+    int exitCode = -1; // -1 also when it crashed or did not end within 30 seconds
+    QString output;
+    QString errors;
+};
+CommandOutcome RunTrevamo(const QString& folder, const QStringList& arguments);
