@@ -29,7 +29,6 @@ class HistoryFolder
         state_.TrainingHistory = GeneratedWeeks(HistoryWeeks);
         for (int w = 0; w < HistoryWeeks; ++w)
             state_.TrainingHistory[size_t(w)].weekStart = 65 - 7 * (HistoryWeeks - 1 - w);
-        state_.WeekCount = HistoryWeeks;
         SaveHistoryFile(state_, false);
         QFile file(HistoryFileName);
         file.open(QIODevice::ReadOnly);

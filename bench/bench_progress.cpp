@@ -17,7 +17,6 @@ AppState MakeHistory(int weeks)
 {
     AppState s;
     s.TrainingHistory = GeneratedWeeks(weeks);
-    s.WeekCount = weeks;
     return s;
 }
 

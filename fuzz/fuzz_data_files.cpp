@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "base/today.h"
 #include "storage/data_files.h"
+#include "training/calendar.h"
 
 #include <cstdlib>
 
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
         WriteScratchFile(QStringLiteral("saved/history.txt"), bytes);
         LoadHistoryFile(s);
-        if (s.TrainingHistory.empty() || s.WeekCount != int(s.TrainingHistory.size()) ||
-            s.SelectedWeek != s.WeekCount - 1)
+        if (s.TrainingHistory.empty() || WeekCount(s) != int(s.TrainingHistory.size()) ||
+            s.SelectedWeek != WeekCount(s) - 1)
             std::abort();
         SaveHistoryFile(s, false);
         break;

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
+#include "training/calendar.h"
 #include "ui/widgets.h"
 
 #include <cstdio>
@@ -22,6 +23,6 @@ int main(int argc, char** argv)
     LoadCounterFile(s);
     std::printf("weeks %d, exercises %lld, notes %lld characters, name %lld characters, first hello %lld "
                 "characters\n",
-                s.WeekCount, qlonglong(s.ExerciseCatalogue.size()), qlonglong(s.NotesText.size()),
+                WeekCount(s), qlonglong(s.ExerciseCatalogue.size()), qlonglong(s.NotesText.size()),
                 qlonglong(s.ProfileName.size()), qlonglong(GetText(u"Zurir", u"Hi1").size()));
 }

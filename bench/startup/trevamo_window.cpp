@@ -2,6 +2,7 @@
 // benchmark's end in place of the event loop. Run in a prepared working folder.
 #include "app/startup.h"
 #include "first_paint.h"
+#include "training/calendar.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     }
     const bool report = ReportAsked(argc, argv);
     if (report) {
-        std::printf("trevamo: %d weeks of history, %zu exercises\n", s.WeekCount, s.ExerciseCatalogue.size());
+        std::printf("trevamo: %d weeks of history, %zu exercises\n", WeekCount(s), s.ExerciseCatalogue.size());
         ReportWidgets(window, "trevamo");
     }
     ExitAfterFirstPaint(window, report ? QStringLiteral("first-paint-trevamo.png") : QString());

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/file_stamp.h"
+#include "base/image_handle.h"
 #include "training/records.h"
-#include "ui/widgets.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,14 +64,14 @@ struct AppState
     static constexpr int White = Rgb(255, 255, 255);
 
     // Calendar, plan and tutorial
-    int WeekCount = 0; // always TrainingHistory.size(); AddWeek and the reset keep it so
     int SelectedWeek = 0;
     TrainingStats Stats;
-    QString NotesText;
+    QString NotesText; // the general notes; NotesEditor hands its text over on its events
     int PlanEditMode = 0;
     int SaveCount = 0;
     int TutorialActive = 1;
-    int TutorialStep = 0;
+    int TutorialStep = 0;                        // a TutorialStepId
+    QString CoachMood = QStringLiteral("smile"); // the mood the daily assessment chose
     int TodayIndex = 0;
     int SelectedDay = 0;
     // The day whose diary DiaryEditor shows; its text is stored into this day only.
@@ -79,10 +79,12 @@ struct AppState
     int DiaryDay = -1;
 
     // Event loop, window modes
-    int LastEvent = 0;
     int QuitRequested = 0;
     int ProfileEditing = 0;
-    WidgetId ShownPage = -1; // the page on view, set by the first display and every tab switch
+    // The texts of ProfileNameField and ProfileMottoField while the profile is edited.
+    QString EditedProfileName;
+    QString EditedProfileMotto;
+    int ShownPage = -1; // the WidgetId of the page on view, set by the first display and every tab switch
     int DetailsDisabled = 0;
     int ResetStage = 0;
     // After "Erase all data": the folder below saved/backups/ that the next save first copies the data
@@ -112,14 +114,14 @@ struct AppState
     QString UpdateAnswer;
 
     // Fixed tables and collections
-    std::array<int, 7> WeekdayToDayIndex{6, 0, 1, 2, 3, 4, 5};
     std::vector<TrainingWeek> TrainingHistory;
     std::vector<ExerciseEntry> ExerciseCatalogue;
     QStringList LanguageNames;
     std::array<QString, 7> WeeklyPlan;
-    std::array<QString, 7> DayKeys{QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-                                   QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
-                                   QStringLiteral("Sunday")};
+    // The keys of the weekdays in the string table and the data files, by DayIndex.
+    static inline const std::array<QString, 7> DayKeys{
+        QStringLiteral("Monday"), QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
+        QStringLiteral("Friday"), QStringLiteral("Saturday"), QStringLiteral("Sunday")};
 
     // Pictures, in loading order
     ImageHandle SaveImage;

@@ -1,12 +1,11 @@
 #include "app/avatar.h"
 
-#include "app/widget_ids.h"
+#include "app/avatar_view.h"
 #include "base/replacing_file.h"
 #include "lang/string_table.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -28,33 +27,23 @@ bool ReadWhole(const QString& path, QByteArray& bytes)
     return file.error() == QFile::NoError;
 }
 
-QString StartFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-// Puts png in place of the avatar, keeping the current picture as the previous one. A picture that
-// the next start could not load would end the program there, so the new file is loaded once here,
-// and the old one put back when that fails.
-bool ReplaceAvatar(const QByteArray& png, ImageHandle& loaded)
-{
-    QByteArray current;
-    if (!ReadWhole(AvatarFileName, current))
-        return false;
-    if (!current.isEmpty() && !WriteWhole(PreviousAvatarFileName, current))
-        return false;
-    if (!WriteWhole(AvatarFileName, png))
-        return false;
-    loaded = LoadPicture(AvatarFileName);
-    if (loaded)
-        return true;
-    if (!current.isEmpty())
-        WriteWhole(AvatarFileName, current);
-    return false;
-}
-
 } // namespace
+
+bool StoreAvatar(const QByteArray& png, QByteArray& replaced)
+{
+    replaced.clear();
+    if (!ReadWhole(AvatarFileName, replaced))
+        return false;
+    if (!replaced.isEmpty() && !WriteWhole(PreviousAvatarFileName, replaced))
+        return false;
+    return WriteWhole(AvatarFileName, png);
+}
+
+void PutBackAvatar(const QByteArray& replaced)
+{
+    if (!replaced.isEmpty())
+        WriteWhole(AvatarFileName, replaced);
+}
 
 QString AvatarToolTip()
 {
@@ -63,21 +52,28 @@ QString AvatarToolTip()
 
 void ChooseAvatar(AppState& s)
 {
-    const QString chosen =
-        AskOpenFileName(GetText(u"Start", u"AvatarTitle"), StartFolder(), GetText(u"Start", u"AvatarFilter"));
+    const QString chosen = AskAvatarFile();
     if (chosen.isEmpty())
         return;
     // Read before anything is written, so that the previous picture itself can be chosen again.
-    const QByteArray png = PictureFileAsPng(chosen, MaxAvatarSide);
+    const QByteArray png = AvatarFileAsPng(chosen);
     if (png.isEmpty()) {
         ShowError(u"AvatarRead", chosen);
         return;
     }
+    // A picture that the next start could not load would end the program there, so the new file is
+    // loaded once here, and the old one put back when that fails.
+    QByteArray replaced;
     ImageHandle loaded;
-    if (!ReplaceAvatar(png, loaded)) {
+    if (StoreAvatar(png, replaced)) {
+        loaded = LoadAvatar();
+        if (!loaded)
+            PutBackAvatar(replaced);
+    }
+    if (!loaded) {
         ShowError(u"AvatarWrite", QDir::current().absoluteFilePath(AvatarFileName));
         return;
     }
     s.AvatarImage = loaded;
-    SetPictureImage(AvatarPicture, s.AvatarImage);
+    ShowAvatar(s);
 }

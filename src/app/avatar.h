@@ -12,6 +12,11 @@ inline constexpr int MaxAvatarSide = 1024;
 
 // The picture's tooltip: names the picture's file with its whole path, and how to change it.
 QString AvatarToolTip();
+// Puts png in place of media/avatar.png and keeps the picture it replaces (replaced, none when
+// there was none) as media/avatar.previous.png. False when a file could not be read or written.
+bool StoreAvatar(const QByteArray& png, QByteArray& replaced);
+// Puts the picture StoreAvatar replaced back as media/avatar.png.
+void PutBackAvatar(const QByteArray& replaced);
 // A click on AvatarPicture while the profile is edited: asks for a PNG or JPEG picture, stores it as
 // media/avatar.png (the old one kept as media/avatar.previous.png) and shows it at once. Nothing is
 // written when the user cancels; a picture that cannot be read or stored is reported, and the old

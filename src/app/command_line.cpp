@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/backup_commands.h"
+#include "app/command_line_view.h"
 #include "app/history_export.h"
 #include "storage/data_folder.h"
 
@@ -40,13 +41,9 @@ int PrintVersion(const QString&, const QString&)
     return 0;
 }
 
-// Without a display the message goes to standard error (the message box layer does that).
-int ShowErrorBox(const QString& text, const QString&)
+int ShowError(const QString& text, const QString&)
 {
-    InitWidgetLayer();
-    ShowMessageBox(QStringLiteral("Trevamo"), text);
-    ShutdownWidgetLayer();
-    return 0;
+    return ShowErrorBox(text);
 }
 
 int Fail(const QString& problem)
@@ -92,8 +89,8 @@ constexpr Option Options[] = {
      Place::DataFolder},
     {"--data-folder", nullptr, "print the data folder chosen by --data-dir or trevamo.conf, if any", PrintDataFolder,
      Place::Anywhere},
-    {"--show-error", "TEXT", "show TEXT in a message box (the installed launcher reports its failures so)",
-     ShowErrorBox, Place::Anywhere},
+    {"--show-error", "TEXT", "show TEXT in a message box (the installed launcher reports its failures so)", ShowError,
+     Place::Anywhere},
     {"--version", nullptr, "print the version and end", PrintVersion, Place::Anywhere},
     {"--help", nullptr, "print this help and end", PrintHelp, Place::Anywhere},
 };

@@ -1,53 +1,34 @@
 #include "app/dispatch.h"
 
 #include "app/avatar.h"
+#include "app/calendar_handlers.h"
 #include "app/color_scheme.h"
-#include "app/folders_page.h"
+#include "app/editors_view.h"
+#include "app/exercise_handlers.h"
+#include "app/folders_handlers.h"
+#include "app/folders_view.h"
 #include "app/history_export.h"
 #include "app/other_changes.h"
+#include "app/other_changes_view.h"
+#include "app/profile.h"
 #include "app/recovery.h"
+#include "app/reset.h"
 #include "app/save_all.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
-#include "lang/languages.h"
+#include "lang/languages_view.h"
 #include "lang/string_table.h"
-#include "training/calendar.h"
-#include "training/exercises.h"
-#include "training/plan.h"
-#include "training/progress_page.h"
-#include "update/update_check.h"
-
+#include "training/progress_view.h"
+#include "update/update_check_view.h"
 
 namespace {
-
-bool TutorialAt(const AppState& s, int step)
-{
-    return s.TutorialActive == 1 && s.TutorialStep == step;
-}
-
-void SetExerciseDetailsFromName(AppState& s)
-{
-    SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
-}
-
-void ShowSelectedDiary(AppState& s)
-{
-    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
-}
-
-void OnDiaryEvent(AppState& s)
-{
-    StoreDiaryEditorText(s);
-    if (TutorialAt(s, 3) && !GetWidgetText(DiaryEditor).isEmpty())
-        TutorialEvent(s, QStringLiteral("DiaryUsed"));
-}
 
 // With unsaved changes the user decides: save and end (a failed save keeps the program open),
 // end without saving, or go on.
 void OnCloseRequested(AppState& s)
 {
+    StoreEditorTexts(s);
     if (!HasUnsavedChanges(s)) {
         DropRecoveryCopy(s); // changes undone by hand leave nothing to recover
         s.QuitRequested = 1;
@@ -68,51 +49,10 @@ void OnCloseRequested(AppState& s)
     }
 }
 
-// The save button is off while the plan or the profile is edited; its tooltip says why, also to
-// Ctrl+S pressed meanwhile.
-void ExplainSaveButton(const AppState& s)
-{
-    QString why;
-    if (s.ProfileEditing == 1)
-        why = GetText(u"Access", u"SaveOffProfile");
-    else if (s.PlanEditMode == 1)
-        why = GetText(u"Access", u"SaveOffPlan");
-    SetToolTip(SaveButton, why);
-}
-
-void OnPlanLink(AppState& s)
-{
-    if (TutorialAt(s, 4))
-        TutorialEvent(s, QStringLiteral("PlanActivated"));
-    TogglePlanEditMode(s);
-    ExplainSaveButton(s);
-}
-
 // A link that ends a mode reports the Escape key too, which ends the mode but never starts it.
 bool EndsOrToggles(int editing)
 {
     return EventType() != EscapeKey || editing == 1;
-}
-
-void OnWeekChosen(AppState& s)
-{
-    const int week = GetState(WeekCombo);
-    if (week < 0)
-        return;
-    s.SelectedWeek = week;
-    ShowDay(s, s.SelectedWeek, s.SelectedDay);
-    ShowSelectedDiary(s);
-}
-
-void OnDayChosen(AppState& s)
-{
-    const int day = GetState(DayList);
-    if (day < 0)
-        return;
-    s.SelectedDay = day;
-    ShowDay(s, s.SelectedWeek, s.SelectedDay);
-    if (s.PlanEditMode == 0)
-        ShowSelectedDiary(s);
 }
 
 } // namespace
@@ -128,43 +68,8 @@ void ShowPage(AppState& s, WidgetId page)
     PaintLinks(s);
 }
 
-void ToggleProfileEditing(AppState& s)
-{
-    s.ProfileEditing = 1 - s.ProfileEditing;
-    const int e = s.ProfileEditing;
-    SetHidden(ProfileMottoLabel, e);
-    SetHidden(ProfileMottoField, 1 - e);
-    SetHidden(ProfileNameLabel, e);
-    SetHidden(ProfileNameField, 1 - e);
-    for (WidgetId id : {TabBar, CalendarPanel, PlanLink, SaveButton, ExercisePanel})
-        SetDisabled(id, e);
-    SetPictureImage(SaveButton, s.SaveImage);
-    ExplainSaveButton(s);
-    // The picture is chosen by a click on it while the profile is edited: by keyboard too.
-    if (e == 1)
-        MakePictureButton(AvatarPicture, GetText(u"Access", u"Avatar"));
-    else
-        MakePicturePlain(AvatarPicture);
-    if (e == 1) {
-        SetWidgetText(ProfileLink, GetText(u"Start", u"Profile2"));
-        if (s.ColorSchemeOn == 1)
-            SetColor(ProfileLink, FrontColor, s.MarkColor);
-        return;
-    }
-    s.ProfileName = GetWidgetText(ProfileNameField);
-    s.ProfileMotto = GetWidgetText(ProfileMottoField);
-    SetWidgetText(ProfileNameLabel, s.ProfileName);
-    SetWidgetText(ProfileMottoLabel, s.ProfileMotto);
-    SetWidgetText(ProfileLink, GetText(u"Start", u"Profile"));
-    if (TutorialAt(s, 0))
-        TutorialEvent(s, QStringLiteral("NameGiven"));
-    if (s.ColorSchemeOn == 1)
-        SetColor(ProfileLink, FrontColor, s.NormalTextColor);
-}
-
 void DispatchEvent(AppState& s, int eventKind)
 {
-    s.LastEvent = eventKind;
     if (eventKind == CloseEvent)
         OnCloseRequested(s);
     if (eventKind == TimerEvent)
@@ -178,8 +83,15 @@ void DispatchEvent(AppState& s, int eventKind)
     case DiaryEditor:
         OnDiaryEvent(s);
         break;
+    case NotesEditor:
+        StoreNotesEditorText(s);
+        break;
+    case ProfileNameField:
+    case ProfileMottoField:
+        StoreProfileFieldTexts(s);
+        break;
     case TodayPlanList:
-        if (EventType() == LeftDoubleClick && GetState(TodayPlanList) >= 0 && s.PlanEditMode == 0)
+        if (EventType() == LeftDoubleClick && s.PlanEditMode == 0)
             AddPlannedExerciseToToday(s);
         break;
     case BackupSpin:
@@ -216,8 +128,7 @@ void DispatchEvent(AppState& s, int eventKind)
         CheckForUpdates(s);
         break;
     case ExerciseCombo:
-        ShowSelectedExercise(s);
-        SetExerciseDetailsFromName(s);
+        OnExerciseChosen(s);
         break;
     case ExerciseAddButton:
         if (click)
@@ -244,8 +155,7 @@ void DispatchEvent(AppState& s, int eventKind)
             SaveAndRemember(s);
         break;
     case ExerciseNameField:
-        SetExerciseDetailsFromName(s);
-        ApplyExerciseForm(s);
+        OnExerciseNameEdited(s);
         break;
     case ExerciseCountField:
     case ExerciseAmountField:

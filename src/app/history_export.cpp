@@ -1,5 +1,6 @@
 #include "app/history_export.h"
 
+#include "app/history_export_view.h"
 #include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/data_files.h"
@@ -14,17 +15,7 @@ void ExportHistory(AppState& s)
 {
     const QString suggested = QDir::home().filePath(GetText(u"Progress", u"FileName") + u'-' +
                                                     Today().toString(Qt::ISODate) + QStringLiteral(".csv"));
-    SaveFileRequest request{GetText(u"Progress", u"ExportTitle"),
-                            suggested,
-                            GetText(u"Progress", u"FileFilter"),
-                            QStringLiteral("csv"),
-                            GetText(u"Errors", u"Title"),
-                            [](const QString& path) {
-                                return IsProgramFile(path)
-                                           ? FillPlaceholders(GetText(u"Errors", u"ExportTarget"), path, QString())
-                                           : QString();
-                            }};
-    const QString path = AskSaveFileName(request);
+    const QString path = AskExportFileName(suggested);
     if (path.isEmpty())
         return;
     switch (WriteCsvFile(path, HistoryCsv(s, Today()))) {

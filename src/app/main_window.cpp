@@ -3,11 +3,11 @@
 #include "app/accessible_names.h"
 #include "app/avatar.h"
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "coach/coach_view.h"
 #include "lang/languages.h"
 #include "lang/string_table.h"
 #include "training/calendar.h"
-#include "training/exercises.h"
+#include "training/exercises_view.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BuildCoachAndStatistics(AppState& s)
     CreatePicture(BalloonPicture, 100, 10, 215, 130, s.BalloonImage);
     CreateLabel(AllWeeksLabel, 368, 8, 130, 20, Text(u"Stat", u"AllWeeks"), 0);
     CreateLabel(WithTrainingLabel, 368, 38, 130, 20, Text(u"Stat", u"WithTraining"), 0);
-    CreateValueField(AllWeeksValue, AllWeeksLabel, 508, 8, s.WeekCount);
+    CreateValueField(AllWeeksValue, AllWeeksLabel, 508, 8, WeekCount(s));
     CreateValueField(WithTrainingValue, WithTrainingLabel, 508, 38, stats.weeksWithTraining);
     CreateLabel(IntensiveLabel, 368, 68, 130, 20, Text(u"Stat", u"IntensiveTraining"), 0);
     CreateLabel(ExtremeLabel, 368, 98, 130, 20, Text(u"Stat", u"ExtremeTraining"), 0);
@@ -81,7 +81,7 @@ void BuildCoachAndStatistics(AppState& s)
     CreateValueField(RoundsValue, RoundsLabel, 688, 98, stats.setsTotal);
     CreateLabel(RestDaysLabel, 548, 8, 130, 20, Text(u"Stat", u"RestDays"), 0);
     // Counts from today through Sunday as rest days already spent, whatever they hold.
-    CreateValueField(RestDaysValue, RestDaysLabel, 688, 8, stats.emptyDays - (7 - CurrentDayIndex(s)));
+    CreateValueField(RestDaysValue, RestDaysLabel, 688, 8, stats.emptyDays - (7 - CurrentDayIndex()));
     CreateLabel(CoachSpeech, 122, 16, 191, 98, QString(), 1);
     // The inside of the balloon's outline spans x 118 to 312 and y 13 to 119 of the panel: these
     // margins keep the words 4 pixels off the outline all round and centred between its sides.
@@ -226,6 +226,12 @@ void SetUpKeys()
 }
 
 } // namespace
+
+QString ComposeWindowTitle(const AppState& s)
+{
+    return GetText(u"Global", u"WinTitle") + FillPlaceholders(GetText(u"Days", TodayDayKey()), QString(), QString()) +
+           QStringLiteral(" - ") + s.Version;
+}
 
 bool BuildMainWindow(AppState& s)
 {

@@ -5,3 +5,5 @@
 
 // Opens the window and builds every widget in creation order; false when the window cannot open.
 bool BuildMainWindow(AppState& s);
+// The window title: "Global"/"WinTitle", today's day name, " - ", the version.
+QString ComposeWindowTitle(const AppState& s);

@@ -1,5 +1,7 @@
 #include "app/other_changes.h"
 
+#include "app/editors_view.h"
+#include "app/other_changes_view.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
 #include "base/replacing_file.h"
@@ -87,7 +89,6 @@ void LoadFromDisk(AppState& s, const QList<DataFile>& files)
         case HistoryData:
             LoadHistoryFile(disk);
             s.TrainingHistory = s.Saved.history = disk.TrainingHistory;
-            s.WeekCount = disk.WeekCount;
             s.SelectedWeek = disk.SelectedWeek;
             s.Stats = disk.Stats;
             break;
@@ -145,11 +146,8 @@ bool Settle(AppState& s)
         Tell(u"ChangedLoaded", Names(changed));
         return true;
     }
-    const int answer = ShowQuestionBox(GetText(u"Global", u"ChangedTitle"),
-                                       FillPlaceholders(GetText(u"Global", u"Changed"), Names(conflicting), QString()),
-                                       GetText(u"Global", u"LoadOther"), GetText(u"Global", u"KeepThis"),
-                                       GetText(u"Global", u"Cancel"));
-    if (answer == AnswerCancel)
+    const ChangesAnswer answer = AskAboutChangedFiles(Names(conflicting));
+    if (answer == ChangesAnswer::Cancel)
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     QStringList copies;
@@ -157,7 +155,7 @@ bool Settle(AppState& s)
         const QString path = DataFilePath(file);
         const QString copy = ConflictCopyName(path, now);
         bool kept = false;
-        if (answer == AnswerAccept) {
+        if (answer == ChangesAnswer::LoadOther) {
             kept = WriteVersion(s, mine, file, copy);
         } else {
             // Taken before the copy: a version that comes in meanwhile is kept by the save as well.
@@ -171,10 +169,10 @@ bool Settle(AppState& s)
         copies.append(copy);
         s.ReportedConflicts.append(copy);
     }
-    const QList<DataFile> load = answer == AnswerAccept ? changed : quiet;
+    const QList<DataFile> load = answer == ChangesAnswer::LoadOther ? changed : quiet;
     if (!load.isEmpty())
         LoadFromDisk(s, load);
-    Tell(answer == AnswerAccept ? u"KeptMine" : u"KeptOther", copies.join(QStringLiteral(", ")));
+    Tell(answer == ChangesAnswer::LoadOther ? u"KeptMine" : u"KeptOther", copies.join(QStringLiteral(", ")));
     return true;
 }
 
@@ -205,6 +203,9 @@ void OnFilesChanged(AppState& s)
 {
     if (s.StartedUp != 1)
         return;
+    // What is typed but not handed over yet counts as unsaved here, or the other version would be
+    // loaded over it without a question.
+    StoreEditorTexts(s);
     ReportConflictCopies(s);
     Settle(s);
 }
@@ -220,13 +221,4 @@ void ReportConflictCopies(AppState& s)
     s.ReportedConflicts += fresh;
     ShowMessage(GetText(u"Global", u"ConflictsTitle"), GetText(u"Global", u"Conflicts"),
                 fresh.join(QStringLiteral(", ")), QString(), false);
-}
-
-void WatchDataFolder()
-{
-    const QDir here = QDir::current();
-    QStringList paths{here.absolutePath(), here.absoluteFilePath(QStringLiteral("saved"))};
-    for (int file = 0; file < DataFileCount; ++file)
-        paths.append(here.absoluteFilePath(DataFilePath(DataFile(file))));
-    WatchFiles(paths);
 }

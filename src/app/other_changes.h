@@ -21,5 +21,3 @@ bool KeepLateChange(AppState& s, DataFile file, QStringList& kept);
 void OnFilesChanged(AppState& s);
 // Names the conflict copies in the data folder that were not named in this run yet.
 void ReportConflictCopies(AppState& s);
-// Watches the data folder in use, saved/ and the data files.
-void WatchDataFolder();

@@ -1,5 +1,7 @@
 #include "app/pictures.h"
 
+#include "ui/widgets.h"
+
 namespace {
 
 struct PictureFile

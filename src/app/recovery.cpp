@@ -1,12 +1,9 @@
 #include "app/recovery.h"
 
-#include "app/single_copy.h"
+#include "app/editors_view.h"
+#include "app/recovery_view.h"
 #include "app/unsaved_changes.h"
-#include "lang/string_table.h"
 #include "storage/recovery_copy.h"
-
-#include <cstdio>
-#include <unistd.h>
 
 static void WriteCopy(AppState& s, const SavedData& data)
 {
@@ -22,6 +19,7 @@ void RefreshRecoveryCopy(AppState& s)
 {
     if (s.StartedUp != 1)
         return;
+    StoreEditorTexts(s);
     const SavedData data = CurrentData(s);
     if (data == s.Saved)
         DropRecoveryCopy(s);
@@ -33,6 +31,7 @@ void WriteRecoveryCopyNow(AppState& s)
 {
     if (s.StartedUp != 1)
         return;
+    StoreEditorTexts(s);
     const SavedData data = CurrentData(s);
     if (!(data == s.Saved))
         WriteCopy(s, data);
@@ -52,27 +51,12 @@ bool OfferRecoveryCopy(AppState& s)
     QDateTime writtenAt;
     if (!FindRecoveryCopy(&writtenAt))
         return false;
-    const QString when = writtenAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const int answer = ShowChoiceBox(GetText(u"Global", u"RecoveryTitle"),
-                                     FillPlaceholders(GetText(u"Global", u"Recovery"), when, QString()),
-                                     GetText(u"Global", u"Restore"), GetText(u"Global", u"Discard"), true);
-    if (answer == AnswerAccept && ReadRecoveryCopy(s)) {
+    const bool restore = AskRestoreRecoveryCopy(writtenAt);
+    if (restore && ReadRecoveryCopy(s)) {
         s.RecoveryCopyWritten = 1; // follows the restored changes from here on
         return true;
     }
-    if (answer != AnswerAccept)
+    if (!restore)
         RemoveRecoveryCopy();
     return false;
-}
-
-void WatchForTheEnd(AppState& s)
-{
-    WatchEndSignals([&s] {
-        WriteRecoveryCopyNow(s);
-        UnlockWorkingFolder();
-        std::fflush(nullptr);
-        // The toolkit may be inside a message box here: nothing of it is torn down, the process ends.
-        ::_exit(0);
-    });
-    WatchSessionEnd([&s] { WriteRecoveryCopyNow(s); });
 }

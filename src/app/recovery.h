@@ -19,6 +19,3 @@ void DropRecoveryCopy(AppState& s);
 // asks whether to restore the changes it holds. Restore puts them into the records of s, where they
 // are unsaved changes; Discard removes the copy. True when restored.
 bool OfferRecoveryCopy(AppState& s);
-// SIGTERM, SIGHUP, SIGINT and the session's end: unsaved changes go into the copy, the lock is
-// released, and a signal ends the program with status 0.
-void WatchForTheEnd(AppState& s);

@@ -1,16 +1,16 @@
 #include "app/save_all.h"
 
+#include "app/editors_view.h"
 #include "app/other_changes.h"
 #include "app/recovery.h"
+#include "app/save_view.h"
 #include "app/unsaved_changes.h"
-#include "app/widget_ids.h"
 #include "base/today.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/daily_backups.h"
 #include "storage/data_files.h"
 #include "storage/erase_backup.h"
-#include "training/calendar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,9 +39,6 @@ void BackUpToday(AppState& s)
 
 bool SaveAll(AppState& s)
 {
-    // The diary editor hands its text over when it loses the focus, and the save picture never takes
-    // it: a diary typed right before saving would be missing from the file.
-    StoreDiaryEditorText(s);
     // Another computer's changes are never overwritten silently.
     if (!SettleChangesOnDisk(s))
         return false;
@@ -64,7 +61,7 @@ bool SaveAll(AppState& s)
     bool saved = step(HistoryData, [](AppState& state) { return SaveHistoryFile(state, false); });
     saved &= step(ExerciseData, SaveExerciseFile);
     saved &= step(PlanData, SavePlanFile);
-    SetPictureImage(SaveButton, s.SavingImage);
+    ShowSaving(s);
     saved &= step(NotesData, SaveNotesFile);
     saved &= step(ConfigData, [](AppState& state) {
         SaveConfig(state);
@@ -72,9 +69,7 @@ bool SaveAll(AppState& s)
     });
     saved &= step(ProfileData, SaveProfileFile);
     saved &= SaveCounterFile(s);
-    SetPictureImage(SaveButton, s.SavedImage);
-    Pause(500);
-    SetPictureImage(SaveButton, s.SaveImage);
+    ShowSaved(s);
     if (!kept.isEmpty())
         ShowMessage(GetText(u"Global", u"ChangedTitle"), GetText(u"Global", u"KeptOther"),
                     kept.join(QStringLiteral(", ")), QString(), false);
@@ -85,6 +80,7 @@ bool SaveAll(AppState& s)
 
 bool SaveAndRemember(AppState& s)
 {
+    StoreEditorTexts(s);
     if (!SaveAll(s))
         return false;
     RememberSavedData(s);

@@ -1,4 +1,4 @@
-// Saving everything behind the save button, and erasing all data.
+// Saving everything behind the save button.
 #pragma once
 
 #include "app/app_state.h"
@@ -11,8 +11,6 @@
 // The first complete save of a day makes a daily backup. False when a file could not be saved (each
 // failure was reported) or the save was cancelled.
 bool SaveAll(AppState& s);
-// The save sequence; a complete save is what closing compares the data with from then on, and
-// makes the recovery copy needless.
+// The save button: the editors hand over their text, everything is saved, and a complete save is
+// what closing compares the data with from then on and makes the recovery copy needless.
 bool SaveAndRemember(AppState& s);
-// One step per click on ResetLink; the third click erases the data in memory.
-void ResetAllData(AppState& s);

@@ -2,19 +2,22 @@
 
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
-#include "app/folders_page.h"
+#include "app/editors_view.h"
+#include "app/folders_handlers.h"
+#include "app/folders_view.h"
 #include "app/main_window.h"
 #include "app/other_changes.h"
 #include "app/pictures.h"
 #include "app/recovery.h"
+#include "app/recovery_view.h"
 #include "app/single_copy.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "base/preferences_file.h"
 #include "base/save_journal.h"
-#include "base/today.h"
-#include "coach/coach.h"
+#include "coach/coach_view.h"
 #include "lang/languages.h"
+#include "lang/languages_view.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
@@ -22,11 +25,12 @@
 #include "storage/leftovers.h"
 #include "storage/user_config.h"
 #include "training/calendar.h"
-#include "training/exercises.h"
+#include "training/calendar_view.h"
+#include "training/exercises_view.h"
 #include "training/plan.h"
-#include "training/progress_page.h"
-#include "training/stats.h"
-#include "training/tutorial_events.h"
+#include "training/plan_view.h"
+#include "training/progress_view.h"
+#include "training/stats_view.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -119,11 +123,13 @@ bool TakeWorkingFolder(AppState& s, bool& locked)
 // and filled, and the conflict copies of sync tools named. False when the window cannot open.
 bool ShowLoadedData(AppState& s)
 {
-    const SavedData onDisk = LoadedData(s);
+    const SavedData onDisk = CurrentData(s);
     const bool restored = OfferRecoveryCopy(s);
     if (!BuildMainWindow(s))
         return false;
     FirstDisplay(s);
+    // What the editors show is what closing compares with, as they give it back.
+    StoreEditorTexts(s);
     RememberSavedData(s);
     if (restored) {
         s.RecoveryData = s.Saved;
@@ -185,10 +191,9 @@ bool StartUpSteps(AppState& s)
 {
     s = AppState();
     SetFatalHandler(Shutdown);
-    SetTutorialEventHandler(TutorialEvent);
     if (!InitWidgetLayer())
         return false;
-    s.TodayIndex = s.WeekdayToDayIndex[Today().dayOfWeek() % 7];
+    s.TodayIndex = CurrentDayIndex();
     s.SelectedDay = s.TodayIndex;
     SeedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
     LoadStringTable(QString());

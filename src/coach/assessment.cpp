@@ -1,4 +1,3 @@
-#include "app/widget_ids.h"
 #include "base/text_helpers.h"
 #include "coach/coach.h"
 #include "lang/string_table.h"
@@ -29,11 +28,8 @@ int CountPlannedDays(const AppState& s)
 
 QString ComposeDailyAssessment(AppState& s)
 {
-    if (s.TutorialActive == 1) {
-        if (s.ColorSchemeOn == 1)
-            SetColor(ProfileLink, FrontColor, AppState::MarkColor);
+    if (s.TutorialActive == 1)
         return FillPlaceholders(Zurir(u"Greeting"), BalloonLineBreak, QString());
-    }
     const QStringList scolding = ZurirTexts({u"Balls1", u"Balls2", u"Balls3"});
     const QStringList greetings = ZurirTexts({u"Hi1", u"Hi2", u"Hi3", u"Hi4", u"Hi5"});
     int score = 0;
@@ -66,13 +62,8 @@ QString ComposeDailyAssessment(AppState& s)
         }
     }
 
-    SetCoachMood(s, score == 0  ? QStringLiteral("neutral")
-                    : score > 0 ? QStringLiteral("smile")
-                                : QStringLiteral("negative"));
+    s.CoachMood = score == 0  ? QStringLiteral("neutral")
+                  : score > 0 ? QStringLiteral("smile")
+                              : QStringLiteral("negative");
     return text;
-}
-
-void ShowDailyAssessment(AppState& s)
-{
-    SetBalloonText(ComposeDailyAssessment(s));
 }

@@ -1,11 +1,8 @@
-// The coach: moods, speech balloon, daily assessment and tutorial.
+// The coach: the daily assessment and what it makes of the records.
 #pragma once
 
 #include "app/app_state.h"
 
-void SetCoachMood(AppState& s, const QString& mood);
-void SetBalloonText(const QString& text);
-void ShowDailyAssessment(AppState& s);
+// The text of the daily assessment; outside the tutorial it also chooses CoachMood.
 QString ComposeDailyAssessment(AppState& s);
 int CountPlannedDays(const AppState& s);
-void TutorialEvent(AppState& s, const QString& event);

@@ -1,6 +1,5 @@
 #include "lang/languages.h"
 
-#include "app/widget_ids.h"
 #include "lang/string_table.h"
 
 #include <QDir>
@@ -25,23 +24,4 @@ void ListLanguages(AppState& s)
     });
     for (const QString& file : files)
         s.LanguageNames.append(file.chopped(4));
-}
-
-void FillLanguageCombo(AppState& s)
-{
-    ClearItems(LanguageCombo);
-    if (s.LanguageNames.isEmpty())
-        return;
-    int selected = 0;
-    for (int i = 0; i < s.LanguageNames.size(); ++i) {
-        AddItem(LanguageCombo, -1, s.LanguageNames[i]);
-        if (s.LanguageNames[i] == s.Language)
-            selected = i;
-    }
-    SetState(LanguageCombo, selected);
-}
-
-void ShowLanguageNote(const AppState& s)
-{
-    SetHidden(LanguageNoteLabel, s.Language == s.ShownLanguage ? 1 : 0);
 }

@@ -52,6 +52,11 @@ QString DailyBackupRoot(const QString& configured)
     return configured.isEmpty() ? DefaultDailyBackupFolder : configured;
 }
 
+QString DailyBackupPath(const QString& configured)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(DailyBackupRoot(configured)));
+}
+
 bool IsDailyBackupName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-[0-9]{1,4})?$"));

@@ -13,6 +13,8 @@ inline const QString DefaultDailyBackupFolder = QStringLiteral("saved/backups/da
 
 // configured, or the default in the data folder when it is "".
 QString DailyBackupRoot(const QString& configured);
+// The same as an absolute path, as the user is shown it.
+QString DailyBackupPath(const QString& configured);
 bool IsDailyBackupName(const QString& name);
 // The backups below root, oldest first.
 QStringList ListDailyBackups(const QString& root);

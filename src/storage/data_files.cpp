@@ -1,7 +1,6 @@
 // The exercise, plan, notes, profile and counter files; the history has its own file.
 #include "storage/data_files.h"
 
-#include "app/widget_ids.h"
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
@@ -156,7 +155,7 @@ bool WriteNotesFile(const QString& path, const QString& notes, FileStamp* stamp)
 
 bool SaveNotesFile(AppState& s)
 {
-    return Reported(WriteNotesFile(NotesFileName, GetWidgetText(NotesEditor), &s.DiskStamps[NotesData]), NotesFileName,
+    return Reported(WriteNotesFile(NotesFileName, s.NotesText, &s.DiskStamps[NotesData]), NotesFileName,
                     u"SaveNotes");
 }
 

@@ -45,7 +45,7 @@ bool SaveHistoryFile(AppState& s, bool backup);
 int LoadPlanFile(AppState& s, const QString& path = PlanFileName);
 bool SavePlanFile(AppState& s);
 int LoadNotesFile(AppState& s, const QString& path = NotesFileName);
-// Writes the text of NotesEditor.
+// Writes NotesText.
 bool SaveNotesFile(AppState& s);
 int LoadProfileFile(AppState& s, const QString& path = ProfileFileName);
 bool SaveProfileFile(AppState& s);

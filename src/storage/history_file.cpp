@@ -13,7 +13,7 @@ static void ReadWeek(AppState& s, TextFileHandle& file, const QString& weekLine)
 {
     AddWeek(s, ParseInt(QStringView(weekLine).mid(1)));
     s.Stats.trainingDaysThisWeek = 0;
-    const int week = s.WeekCount - 1;
+    const int week = WeekCount(s) - 1;
     for (int day = 0; day < 7; ++day) {
         ReadTextLine(file); // the day key: the position alone decides the day
         const QString exercises = ReadTextLine(file);
@@ -45,11 +45,11 @@ int LoadHistoryFile(AppState& s, const QString& path)
     }
     // The calendar, the statistics and the coach need at least one week: without a readable one
     // the history starts with the current week.
-    if (s.WeekCount == 0)
+    if (WeekCount(s) == 0)
         AddWeek(s, CurrentWeekStart());
     else
         CatchUpWeeks(s);
-    s.SelectedWeek = s.WeekCount - 1;
+    s.SelectedWeek = WeekCount(s) - 1;
     if (!file)
         return 0;
     CloseTextFile(file);

@@ -123,7 +123,6 @@ bool ReadRecoveryCopy(AppState& s)
         !LoadNotesFile(copy, in(NotesFileName)) || !LoadProfileFile(copy, in(ProfileFileName)))
         return false;
     s.TrainingHistory = std::move(copy.TrainingHistory);
-    s.WeekCount = copy.WeekCount;
     s.SelectedWeek = copy.SelectedWeek;
     s.Stats = copy.Stats;
     s.ExerciseCatalogue = std::move(copy.ExerciseCatalogue);

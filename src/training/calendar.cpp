@@ -1,12 +1,8 @@
 #include "training/calendar.h"
 
-#include "app/widget_ids.h"
 #include "base/text_helpers.h"
 #include "base/today.h"
-#include "lang/string_table.h"
-#include "training/flash.h"
 #include "training/stats.h"
-#include "training/tutorial_events.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,20 +14,20 @@ static constexpr int64_t ClockSetBackDays = 7;
 // The most days the load fills with empty weeks: about a year.
 static constexpr int64_t MaxCatchUpDays = 53 * 7;
 
-static int PlatformWeekday()
+int CurrentDayIndex()
 {
-    return Today().dayOfWeek() % 7; // Sunday = 0 ... Saturday = 6
-}
-
-int CurrentDayIndex(const AppState& s)
-{
-    return s.WeekdayToDayIndex[PlatformWeekday()];
+    return DayIndexOf(Today());
 }
 
 int CurrentWeekStart()
 {
-    static constexpr int ToMonday[7] = {-6, 0, -1, -2, -3, -4, -5};
-    return Today().dayOfYear() + ToMonday[PlatformWeekday()];
+    const QDate today = Today();
+    return today.dayOfYear() - DayIndexOf(today);
+}
+
+int WeekCount(const AppState& s)
+{
+    return int(s.TrainingHistory.size());
 }
 
 void AddWeek(AppState& s, int32_t weekStart)
@@ -39,7 +35,6 @@ void AddWeek(AppState& s, int32_t weekStart)
     TrainingWeek week;
     week.weekStart = weekStart;
     s.TrainingHistory.push_back(week);
-    s.WeekCount = int(s.TrainingHistory.size());
 }
 
 QStringList DayItems(const QString& text)
@@ -140,19 +135,6 @@ void SetDayDiary(AppState& s, int week, int day, const QString& text)
         s.TrainingHistory[week].days[day].diary = WithCrLfBreaks(text);
 }
 
-void ShowDiary(AppState& s, int week, int day)
-{
-    s.DiaryWeek = week;
-    s.DiaryDay = day;
-    SetWidgetText(DiaryEditor, GetDayDiary(s, week, day));
-}
-
-// The selection may have moved on meanwhile (a day chosen while the plan is edited), the editor not.
-void StoreDiaryEditorText(AppState& s)
-{
-    SetDayDiary(s, s.DiaryWeek, s.DiaryDay, GetWidgetText(DiaryEditor));
-}
-
 void RemoveDayItem(AppState& s, int week, int day, int position)
 {
     if (!HasDay(s, week, day))
@@ -216,54 +198,14 @@ QString CalendarRowText(const QString& item)
     return name + u'\n' + middle + u'\n' + description;
 }
 
-// In plan edit mode the plan day as stored; otherwise the history day without leading and trailing blanks.
-void ShowDay(AppState& s, int week, int day)
+QString AddExerciseToDay(AppState& s, int exercise)
 {
-    ClearItems(CalendarList);
-    QString text = GetDayExercises(s, week, day);
-    if (s.PlanEditMode == 0)
-        text = TrimSpaces(text);
-    for (const QString& item : DayItems(text))
-        AddItem(CalendarList, -1, CalendarRowText(item));
-}
-
-void FillWeekCombo(AppState& s)
-{
-    ClearItems(WeekCombo);
-    const QString suffix = GetText(u"Calendar", u"Week");
-    for (int i = 1; i <= s.WeekCount; ++i)
-        AddItem(WeekCombo, -1, u' ' + QString::number(i) + suffix);
-    SetState(WeekCombo, s.SelectedWeek);
-}
-
-void AddSelectedExerciseToDay(AppState& s)
-{
-    if (s.TutorialActive == 1 && s.TutorialStep == 2)
-        RaiseTutorialEvent(s, QStringLiteral("CalendarAdded"));
-    if (s.ExerciseCatalogue.empty()) {
-        ShowError(u"AddButton", QString());
-        return;
-    }
-    const int row = GetState(ExerciseCombo);
-    if (row < 0 || row >= int(s.ExerciseCatalogue.size()) || !HasDay(s, s.SelectedWeek, s.SelectedDay))
-        return;
-    const ExerciseEntry& e = s.ExerciseCatalogue[row];
+    if (exercise < 0 || exercise >= int(s.ExerciseCatalogue.size()) || !HasDay(s, s.SelectedWeek, s.SelectedDay))
+        return {};
+    const ExerciseEntry& e = s.ExerciseCatalogue[size_t(exercise)];
     const QString item =
         e.name + u'|' + QString::number(e.count) + u'|' + QString::number(e.amount) + u'|' + e.description;
-    AddItem(CalendarList, -1, CalendarRowText(item));
     const QString day = GetDayExercises(s, s.SelectedWeek, s.SelectedDay);
     SetDayExercises(s, s.SelectedWeek, s.SelectedDay, AppendDayItem(day, item));
-    FlashPicture(CalendarAddButton, s.AddedImage, s.AddImage);
-}
-
-void RemoveSelectedDayRow(AppState& s)
-{
-    const int row = GetState(CalendarList);
-    if (row < 0) {
-        ShowError(u"DeleteButton", QString());
-        return;
-    }
-    RemoveDayItem(s, s.SelectedWeek, s.SelectedDay, row);
-    RemoveItem(CalendarList, row);
-    FlashPicture(CalendarDeleteButton, s.DeletedImage, s.DeleteImage);
+    return item;
 }

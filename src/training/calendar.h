@@ -1,12 +1,14 @@
-// The calendar: date conventions, the training history, its days and its view.
+// The calendar: date conventions, the training history and its days.
 #pragma once
 
 #include "app/app_state.h"
 
 #include <QStringList>
 
-int CurrentDayIndex(const AppState& s);
+int CurrentDayIndex();
 int CurrentWeekStart();
+// The number of weeks in the history.
+int WeekCount(const AppState& s);
 void AddWeek(AppState& s, int32_t weekStart);
 // The items of a DayExerciseList: none for "", else the backslash-separated fields.
 QStringList DayItems(const QString& text);
@@ -18,14 +20,9 @@ QString GetDayExercises(const AppState& s, int week, int day);
 void SetDayExercises(AppState& s, int week, int day, const QString& text);
 QString GetDayDiary(const AppState& s, int week, int day);
 void SetDayDiary(AppState& s, int week, int day, const QString& text);
-// Puts the diary of that day into DiaryEditor and remembers the day as the editor's.
-void ShowDiary(AppState& s, int week, int day);
-// Stores the text of DiaryEditor as the diary of the day it shows.
-void StoreDiaryEditorText(AppState& s);
 void RemoveDayItem(AppState& s, int week, int day, int position);
 void CatchUpWeeks(AppState& s);
 QString CalendarRowText(const QString& item);
-void ShowDay(AppState& s, int week, int day);
-void FillWeekCombo(AppState& s);
-void AddSelectedExerciseToDay(AppState& s);
-void RemoveSelectedDayRow(AppState& s);
+// Appends exercise (its index in the catalogue) as one item to the selected day, or to the plan day
+// while the plan is edited. The item, or "" when there is no such exercise or day.
+QString AddExerciseToDay(AppState& s, int exercise);

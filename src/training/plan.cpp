@@ -1,10 +1,7 @@
 #include "training/plan.h"
 
-#include "app/widget_ids.h"
 #include "base/text_helpers.h"
-#include "lang/string_table.h"
 #include "training/calendar.h"
-#include "training/tutorial_events.h"
 
 static bool IsDay(int day)
 {
@@ -33,13 +30,6 @@ QString PlanRowText(const QString& item)
     return name + QStringLiteral(": ") + count + QStringLiteral(" - ") + amount + QStringLiteral(" | ") + description;
 }
 
-void ShowTodayPlan(AppState&, const QString& text)
-{
-    ClearItems(TodayPlanList);
-    for (const QString& item : DayItems(text))
-        AddItem(TodayPlanList, -1, PlanRowText(item));
-}
-
 QString PlanDayNames(const AppState& s, int day)
 {
     QStringList names;
@@ -48,43 +38,20 @@ QString PlanDayNames(const AppState& s, int day)
     return names.join(QStringLiteral(", "));
 }
 
-void TogglePlanEditMode(AppState& s)
+void SwitchPlanEditMode(AppState& s)
 {
     s.PlanEditMode = 1 - s.PlanEditMode;
-    const int editing = s.PlanEditMode;
-    for (WidgetId id : {TabBar, DiaryEditor, ProfileLink, SaveButton, WeekCombo})
-        SetDisabled(id, editing);
-    SetPictureImage(SaveButton, s.SaveImage);
-    if (editing == 1) {
-        if (s.ColorSchemeOn == 1)
-            SetColor(PlanLink, FrontColor, AppState::MarkColor);
-        SetWidgetText(PlanLink, GetText(u"Start", u"Plan2"));
-    } else {
-        if (s.TutorialActive == 1 && s.TutorialStep == 5)
-            RaiseTutorialEvent(s, QStringLiteral("PlanUsed"));
-        if (s.ColorSchemeOn == 1)
-            SetColor(PlanLink, FrontColor, AppState::NormalTextColor);
-        SetWidgetText(PlanLink, GetText(u"Start", u"Plan"));
-        ShowTodayPlan(s, GetPlanDay(s, s.TodayIndex));
-        // The selected day may have changed while the plan was edited.
-        ShowDiary(s, s.SelectedWeek, s.SelectedDay);
-    }
-    ShowDay(s, s.SelectedWeek, s.SelectedDay);
 }
 
 // Today's plan list rows are the items of today's plan, refreshed whenever plan editing ends.
-void AddPlannedExerciseToToday(AppState& s)
+bool AddPlannedItemToToday(AppState& s, int row)
 {
     const QStringList planned = DayItems(GetPlanDay(s, s.TodayIndex));
-    const int row = GetState(TodayPlanList);
-    if (s.WeekCount < 1 || row < 0 || row >= planned.size())
-        return;
+    if (WeekCount(s) < 1 || row < 0 || row >= planned.size())
+        return false;
     s.SelectedDay = s.TodayIndex;
-    s.SelectedWeek = s.WeekCount - 1;
+    s.SelectedWeek = WeekCount(s) - 1;
     const QString day = GetDayExercises(s, s.SelectedWeek, s.SelectedDay);
-    SetState(WeekCombo, s.SelectedWeek);
-    SetState(DayList, s.SelectedDay);
     SetDayExercises(s, s.SelectedWeek, s.SelectedDay, AppendDayItem(day, planned[row]));
-    ShowDay(s, s.SelectedWeek, s.SelectedDay);
-    ShowDiary(s, s.SelectedWeek, s.SelectedDay);
+    return true;
 }

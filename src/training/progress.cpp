@@ -1,13 +1,14 @@
 #include "training/progress.h"
 
 #include "base/text_helpers.h"
+#include "base/today.h"
 #include "training/calendar.h"
 
 #include <algorithm>
 
 QDate WeekMonday(const QDate& today, int weekCount, int week)
 {
-    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    const QDate thisMonday = today.addDays(-DayIndexOf(today));
     return thisMonday.addDays(-7 * (int64_t(weekCount) - 1 - week));
 }
 

@@ -1,4 +1,4 @@
-// Statistics over the whole history and the review of the last six days.
+// Statistics over the whole history.
 #pragma once
 
 #include "app/app_state.h"
@@ -7,4 +7,3 @@ void AccumulateDayStats(AppState& s, const QString& text);
 void ClassifyWeek(AppState& s);
 // Counts an empty week appended after the stored ones: 7 more empty days and days since training.
 void CountAppendedWeek(AppState& s);
-void FillReview(AppState& s);

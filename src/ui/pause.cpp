@@ -28,3 +28,10 @@ void Pause(int milliseconds)
     if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
         dispatcher->wakeUp();
 }
+
+void FlashPicture(WidgetId picture, const ImageHandle& flash, const ImageHandle& rest)
+{
+    SetPictureImage(picture, flash);
+    Pause(200);
+    SetPictureImage(picture, rest);
+}

@@ -3,17 +3,15 @@
 // Every operation on an id that no widget has does nothing and returns 0.
 #pragma once
 
+#include "base/image_handle.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <vector>
 
-class QImage;
-
 using WidgetId = int;
-using ImageHandle = std::shared_ptr<const QImage>; // a decoded picture, or none (nullptr)
 
 enum ColorKind : int
 {
@@ -131,6 +129,9 @@ void SetWidgetText(WidgetId id, const QString& text);
 QString GetWidgetText(WidgetId id);
 void SetState(WidgetId id, int value);
 void SetPictureImage(WidgetId id, const ImageHandle& image); // SetState of a Picture
+// Shows flash on the picture for 200 ms (the window is not repainted meanwhile), then rest again: the
+// short flash of a button picture after an add or a delete.
+void FlashPicture(WidgetId picture, const ImageHandle& flash, const ImageHandle& rest);
 int GetState(WidgetId id);
 void AddItem(WidgetId id, int position, const QString& text); // -1 appends; ColumnList columns split at LF
 void RemoveItem(WidgetId id, int index);

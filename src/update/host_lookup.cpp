@@ -3,7 +3,7 @@
 // passes, that thread is left to finish by itself and frees what it found.
 #include "update/host_lookup.h"
 
-#include "ui/widgets.h"
+#include "update/waiting.h"
 
 #include <QByteArray>
 
@@ -68,7 +68,7 @@ bool LookUpHost(const QString& host, int port, Clock::time_point deadline, Addre
         if (Clock::now() >= deadline)
             return false;
         lock.unlock();
-        KeepWindowAlive();
+        WhileWaiting();
         lock.lock();
     }
     if (lookup->status != 0)

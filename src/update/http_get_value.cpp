@@ -4,9 +4,9 @@
 #include "update/update_check.h"
 
 #include "base/text_helpers.h"
-#include "ui/widgets.h"
 #include "update/host_lookup.h"
 #include "update/http_answer.h"
+#include "update/waiting.h"
 
 #include <QByteArray>
 
@@ -61,7 +61,7 @@ bool WaitReady(int fd, short events, Clock::time_point deadline)
             return true;
         if (result < 0 && errno != EINTR)
             return false;
-        KeepWindowAlive();
+        WhileWaiting();
     }
 }
 

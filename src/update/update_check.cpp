@@ -1,11 +1,5 @@
-// The update link of the info page: asks the version servers, then leads the user step by step to
-// the download link, which is only shown, never opened. While the servers are asked the link says
-// so, and the window stays alive but takes no input.
+// Asking the two version servers in turn, and what the answer means for the update link.
 #include "update/update_check.h"
-
-#include "app/widget_ids.h"
-#include "lang/string_table.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -43,60 +37,26 @@ QString AskVersionServer(const QString& server, const AppState& s)
                                    QStringLiteral("Error")));
 }
 
-void ShowOutcome(AppState& s, QStringView key, int nextState)
-{
-    SetWidgetText(UpdatesLink, GetText(u"Info", key));
-    s.UpdateCheckState = nextState;
-}
+} // namespace
 
-void QueryVersionServers(AppState& s)
+UpdateOutcome QueryVersionServers(AppState& s)
 {
     const QString error = QStringLiteral("Error");
     const QString current = QStringLiteral("1");
     s.UpdateAnswer = AskVersionServer(VersionServers().first, s);
-    if (s.UpdateAnswer == current) {
-        ShowOutcome(s, u"Updates2", 1);
-        return;
-    }
-    if (s.UpdateAnswer != error) {
-        ShowOutcome(s, u"Updates4", 2);
-        return;
-    }
+    if (s.UpdateAnswer == current)
+        return {u"Updates2", 1};
+    if (s.UpdateAnswer != error)
+        return {u"Updates4", 2};
     s.UpdateAnswer = AskVersionServer(VersionServers().second, s);
     if (s.UpdateAnswer == current)
-        ShowOutcome(s, u"Updates2", 1);
-    else if (s.UpdateAnswer == error)
-        ShowOutcome(s, u"Updates3", 1);
-    else
-        ShowOutcome(s, u"Updates4", 3);
+        return {u"Updates2", 1};
+    if (s.UpdateAnswer == error)
+        return {u"Updates3", 1};
+    return {u"Updates4", 3};
 }
-
-} // namespace
 
 void SetVersionServers(const QString& first, const QString& second)
 {
     VersionServers() = {first, second};
-}
-
-void CheckForUpdates(AppState& s)
-{
-    switch (s.UpdateCheckState) {
-    case 0:
-        SetWidgetText(UpdatesLink, GetText(u"Info", u"Updates6"));
-        SetBusy(1);
-        QueryVersionServers(s);
-        SetBusy(0);
-        break;
-    case 1:
-        ShowOutcome(s, u"Updates1", 0);
-        break;
-    case 2:
-        ShowOutcome(s, u"Updates5", 3);
-        break;
-    case 3:
-        SetWidgetText(UpdateLinkField, s.UpdateAnswer);
-        SetHidden(UpdatesLink, 1);
-        SetHidden(UpdateLinkField, 0);
-        break;
-    }
 }

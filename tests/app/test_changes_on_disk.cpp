@@ -3,6 +3,7 @@
 // save never writes over them silently. Changed files that hold unsaved changes here bring the
 // question; its three answers leave the files as they say. Conflict copies are named to the user.
 #include "app/other_changes.h"
+#include "app/other_changes_view.h"
 #include "app/save_all.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"

@@ -43,7 +43,7 @@ class TestDailyBackupSaves : public QObject
     void saveNotes(const QString& notes)
     {
         SetWidgetText(NotesEditor, notes);
-        QVERIFY(SaveAll(s));
+        QVERIFY(SaveAndRemember(s));
     }
 
   private Q_SLOTS:
@@ -86,7 +86,7 @@ class TestDailyBackupSaves : public QObject
     {
         QVERIFY(QFile::setPermissions(NotesFileName, QFileDevice::ReadOwner));
         SetWidgetText(NotesEditor, QStringLiteral("Read-only"));
-        QVERIFY(!SaveAll(s));
+        QVERIFY(!SaveAndRemember(s));
         QCOMPARE(Backups(), QStringList());
         QVERIFY(QFile::setPermissions(NotesFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 

@@ -6,7 +6,7 @@
 #include "lang/string_table.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
-#include "training/exercises.h"
+#include "training/exercises_view.h"
 #include "ui/native.h"
 
 #include <QAbstractItemView>

@@ -153,7 +153,6 @@ class ProgressPageTest : public QObject
     void longHistoryIsGroupedIntoBars()
     {
         s.TrainingHistory.assign(520, TrainingWeek{});
-        s.WeekCount = 520;
         for (int w = 0; w < 520; ++w)
             s.TrainingHistory[size_t(w)].days[size_t(w % 7)].exercises = u"Laufen|-1|5|"_s;
         click(ProgressLink);

@@ -4,6 +4,7 @@
 // own formats, and never replaces a data file by itself.
 #include "app/dispatch.h"
 #include "app/recovery.h"
+#include "app/recovery_view.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "base/today.h"

@@ -1,5 +1,6 @@
 // Erasing all data behind ResetLink: the confirmations, what the erasing empties and what it keeps,
 // and the files once the erased state is saved.
+#include "app/reset.h"
 #include "app/save_all.h"
 #include "app/widget_ids.h"
 #include "base/today.h"
@@ -38,7 +39,7 @@ void StageUserData(const TestWorkdir& work)
 
 bool Erased(const AppState& s)
 {
-    return s.ExerciseCatalogue.empty() && s.WeekCount == 1;
+    return s.ExerciseCatalogue.empty() && WeekCount(s) == 1;
 }
 
 } // namespace
@@ -88,7 +89,7 @@ class TestReset : public QObject
         StageUserData(work);
         AppState s;
         QVERIFY(StartWindow(s));
-        QCOMPARE(s.WeekCount, 3);
+        QCOMPARE(WeekCount(s), 3);
         QCOMPARE(s.ColorSchemeOn, 0);
         // The user looks at an older day with a diary.
         SetState(DayList, 3);
@@ -112,7 +113,7 @@ class TestReset : public QObject
         QCOMPARE(WindowColor(), AppState::WindowColor);
         QCOMPARE(GetWidgetText(LanguageCombo), QStringLiteral("English"));
 
-        QCOMPARE(s.WeekCount, 1);
+        QCOMPARE(WeekCount(s), 1);
         QCOMPARE(int(s.TrainingHistory.size()), 1);
         QCOMPARE(s.TrainingHistory[0].weekStart, 65);
         for (const TrainingDay& day : s.TrainingHistory[0].days) {

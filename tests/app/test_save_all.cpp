@@ -1,5 +1,6 @@
 // Saving everything behind the save button: the order, the pictures, the backups every so many saves,
 // and what a save that fails or is cut off leaves on disk.
+#include "app/editors_view.h"
 #include "app/save_all.h"
 #include "app/widget_ids.h"
 #include "base/today.h"
@@ -358,7 +359,7 @@ class TestSaveAll : public QObject
         SetWidgetText(DiaryEditor, QStringLiteral("Heute 5 km\r\nlocker"));
         work.clearMessages();
 
-        SaveAll(s);
+        SaveAndRemember(s);
 
         QCOMPARE(MessageTexts(work), QStringList());
         QCOMPARE(work.readFile(HistoryFileName),
@@ -416,6 +417,7 @@ class TestSaveAll : public QObject
         AppState s;
         QVERIFY(StartWindow(s));
         SetWidgetText(NotesEditor, typed);
+        StoreNotesEditorText(s);
         SaveNotesFile(s);
         QCOMPARE(LoadNotesFile(s), 1);
         QCOMPARE(s.NotesText, loaded);
@@ -487,7 +489,7 @@ class TestSaveAll : public QObject
         AppState s;
         QVERIFY(StartWindow(s));
         s.ProfileName = QStringLiteral("Mara");
-        SetWidgetText(NotesEditor, QString(100000, u'n'));
+        s.NotesText = QString(100000, u'n');
         work.clearMessages();
         {
             const FileSizeLimit limit(64 * 1024, true);

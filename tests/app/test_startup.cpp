@@ -7,6 +7,7 @@
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -236,7 +237,7 @@ class StartupTest : public QObject
         QCOMPARE(GetState(DayList), 6);
         QCOMPARE(ItemText(DayList, 6), QStringLiteral("-Sonntag"));
         QCOMPARE(WindowTitle(), QStringLiteral("Trevamo - Sonntag - 0.2Beta"));
-        QCOMPARE(s.WeekCount, 1);
+        QCOMPARE(WeekCount(s), 1);
         QCOMPARE(ItemCount(WeekCombo), 1);
         QVERIFY(work.messages().isEmpty());
         QVERIFY(GetWidgetInfo(ProfileLink).frontColor == AppState::MarkColor); // the tutorial greeting

@@ -3,7 +3,8 @@
 // must stand.
 #pragma once
 
-#include "coach/coach.h"
+#include "app/tutorial_events.h"
+#include "coach/coach_view.h"
 #include "lang/string_table.h"
 
 #include <QFontMetrics>
@@ -34,8 +35,8 @@ inline QRect InsideOutline(const QImage& balloon)
 inline QRect WordsRect(const QLabel* label)
 {
     const QRect area = label->contentsRect();
-    const QRect words = QFontMetrics(label->font())
-                            .boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const QRect words =
+        QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
     return words.translated(label->pos());
 }
 
@@ -57,9 +58,8 @@ inline void LetTheCoachSayEverything(AppState& s, const std::function<void()>& h
     s.TutorialActive = 1;
     ShowDailyAssessment(s);
     heard();
-    for (const QString& event :
-         {u"NameGiven"_s, u"ExerciseAdded"_s, u"CalendarAdded"_s, u"DiaryUsed"_s, u"PlanActivated"_s, u"PlanUsed"_s}) {
-        TutorialEvent(s, event);
+    for (int event = 0; event < TutorialStepCount; ++event) {
+        RaiseTutorialEvent(s, TutorialEventId(event));
         heard();
     }
     s.TutorialActive = 0;

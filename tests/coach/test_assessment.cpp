@@ -1,5 +1,6 @@
 #include "base/today.h"
 #include "coach/coach.h"
+#include "coach/coach_view.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/stats.h"
@@ -33,17 +34,6 @@ static std::pair<QString, QString> RandomLines(quint32 seed)
     return {greeting, scolding};
 }
 
-static ImageHandle MoodImage(const AppState& s, const QString& mood)
-{
-    if (mood == u"smile")
-        return s.CoachSmileImage;
-    if (mood == u"neutral")
-        return s.CoachNeutralImage;
-    if (mood == u"negative")
-        return s.CoachNegativeImage;
-    return nullptr;
-}
-
 class TestAssessment : public QObject
 {
     Q_OBJECT
@@ -65,20 +55,19 @@ class TestAssessment : public QObject
         TestWorkdir dir;
         PinToday(QDate(2026, 3, 4)); // Wednesday
         AppState s;
-        QVERIFY(BuildTrainingWindow(s));
         s.TutorialActive = 0;
-        s.TodayIndex = CurrentDayIndex(s);
+        s.TodayIndex = CurrentDayIndex();
         AddWeek(s, CurrentWeekStart());
         for (int day = 0; day < 7; ++day)
             AccumulateDayStats(s, day == 2 ? Squat : QString());
         s.WeeklyPlan = {Squat, Run, QString(), Squat + u'\\' + Run, Run, QString(), QString()};
-        SetCoachMood(s, u"negative"_s);
+        s.CoachMood = u"negative"_s;
         for (quint32 seed : {1u, 2u, 3u, 4u}) {
             const auto [greeting, scolding] = RandomLines(seed);
             QCOMPARE(ComposeDailyAssessment(s),
                      greeting + Break + u"Gut, du hast heute schon trainiert!"_s + Break +
                          u"Du musst morgen folgende Übungen machen: Squat, Run. Keine Ausreden!"_s);
-            QCOMPARE(PictureImage(CoachPicture), s.CoachSmileImage);
+            QCOMPARE(s.CoachMood, u"smile"_s);
         }
     }
 
@@ -87,9 +76,8 @@ class TestAssessment : public QObject
         TestWorkdir dir;
         PinToday(QDate(2026, 3, 6)); // Friday
         AppState s;
-        QVERIFY(BuildTrainingWindow(s));
         s.TutorialActive = 0;
-        s.TodayIndex = CurrentDayIndex(s);
+        s.TodayIndex = CurrentDayIndex();
         AddWeek(s, CurrentWeekStart());
         for (int day = 0; day < 7; ++day)
             AccumulateDayStats(s, day == 0 ? Squat : QString());
@@ -101,7 +89,7 @@ class TestAssessment : public QObject
                      greeting + Break + u"Du hast 3 Tage nicht mehr trainiert! "_s + scolding +
                          u"Du hast morgen noch nichts vor. "_s +
                          u"Kein Wunder, in deinem Trainingsplan steht ja auch kaum etwas. "_s);
-            QCOMPARE(PictureImage(CoachPicture), s.CoachNegativeImage);
+            QCOMPARE(s.CoachMood, u"negative"_s);
         }
     }
 
@@ -155,17 +143,34 @@ class TestAssessment : public QObject
         QFETCH(QStringList, plan);
         QFETCH(QString, expected);
         QFETCH(QString, mood);
-        TestWorkdir dir;
         AppState s;
-        QVERIFY(BuildTrainingWindow(s));
         s.TutorialActive = 0;
         s.TodayIndex = today;
         s.Stats.daysSinceTraining = daysSinceTraining;
         std::copy(plan.begin(), plan.end(), s.WeeklyPlan.begin());
-        SetCoachMood(s, u"arrogant"_s);
+        s.CoachMood = u"arrogant"_s;
         const auto [greeting, scolding] = RandomLines(11);
         QCOMPARE(ComposeDailyAssessment(s), greeting + Break + expected.replace(u"{scolding}"_s, scolding));
-        QCOMPARE(PictureImage(CoachPicture), MoodImage(s, mood));
+        QCOMPARE(s.CoachMood, mood);
+    }
+
+    // The verdict in the balloon, line breaks and all, and the face of its mood.
+    void dailyAssessmentOnScreen()
+    {
+        TestWorkdir dir;
+        AppState s;
+        QVERIFY(BuildTrainingWindow(s));
+        s.TutorialActive = 0;
+        s.TodayIndex = 2;
+        s.Stats.daysSinceTraining = 7;
+        SetCoachMood(s, u"smile"_s);
+        const auto [greeting, scolding] = RandomLines(3);
+        ShowDailyAssessment(s);
+        QCOMPARE(ShownText(CoachSpeech), greeting + u"\n"_s + u"Du hast 2 Tage nicht mehr trainiert! "_s + scolding +
+                                             u"Du hast morgen noch nichts vor. Kein Wunder, in deinem Trainingsplan "
+                                             u"steht ja auch kaum etwas. "_s);
+        QCOMPARE(PictureImage(CoachPicture), s.CoachNegativeImage);
+        QCOMPARE(GetWidgetInfo(ProfileLink).frontColor, -1);
     }
 
     void countPlannedDays()

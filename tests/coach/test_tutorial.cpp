@@ -1,4 +1,4 @@
-#include "coach/coach.h"
+#include "app/tutorial_events.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
 #include "training/exercises.h"
@@ -22,9 +22,7 @@ static const QString Tutorial3End = u" heißt. Jetzt kommen wir zum Tagebucheint
 // The reaction to an event of PlanLink: the tutorial check, then the edit mode switches.
 static void PressPlanLink(AppState& s)
 {
-    if (s.TutorialActive == 1 && s.TutorialStep == 4)
-        TutorialEvent(s, u"PlanActivated"_s);
-    TogglePlanEditMode(s);
+    OnPlanLink(s);
 }
 
 static int Front(WidgetId id)
@@ -69,7 +67,7 @@ class TestTutorial : public QObject
         s.SelectedDay = 2;
 
         // Profile editing has ended.
-        TutorialEvent(s, u"NameGiven"_s);
+        RaiseTutorialEvent(s, TutorialEventId::NameGiven);
         QCOMPARE(s.TutorialStep, 1);
         QCOMPARE(ShownText(CoachSpeech), Tutorial1Start + u"Kim"_s + Tutorial1End);
         QCOMPARE(PictureImage(CoachPicture), s.CoachArrogantImage);
@@ -105,7 +103,7 @@ class TestTutorial : public QObject
         QCOMPARE(s.TutorialActive, 1);
 
         // The diary editor reported an event with text in it.
-        TutorialEvent(s, u"DiaryUsed"_s);
+        RaiseTutorialEvent(s, TutorialEventId::DiaryUsed);
         QCOMPARE(s.TutorialStep, 4);
         QCOMPARE(ShownText(CoachSpeech), GetText(u"Zurir", u"Tutorial4"));
         QCOMPARE(PictureImage(CoachPicture), s.CoachNeutralImage);
@@ -142,20 +140,22 @@ class TestTutorial : public QObject
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
         s.ProfileName.clear();
-        TutorialEvent(s, u"NameGiven"_s);
+        RaiseTutorialEvent(s, TutorialEventId::NameGiven);
         QCOMPARE(ShownText(CoachSpeech), Tutorial1Start + u"{replace}"_s + Tutorial1End);
-        TutorialEvent(s, u"CalendarAdded"_s);
+        s.TutorialStep = int(TutorialStepId::AddToCalendar);
+        RaiseTutorialEvent(s, TutorialEventId::CalendarAdded);
         QCOMPARE(ShownText(CoachSpeech), Tutorial3Start + u"{replace}"_s + Tutorial3End);
     }
 
-    void unknownEventDoesNothing()
+    // An event that the current step does not wait for changes nothing.
+    void eventOfAnotherStepDoesNothing()
     {
         TestWorkdir dir;
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
         SetBalloonText(u"before"_s);
-        for (const QString& event : {u"nameGiven"_s, u"Other"_s, QString()})
-            TutorialEvent(s, event);
+        for (int event = 1; event < TutorialStepCount; ++event)
+            RaiseTutorialEvent(s, TutorialEventId(event));
         QCOMPARE(s.TutorialStep, 0);
         QCOMPARE(s.TutorialActive, 1);
         QCOMPARE(ShownText(CoachSpeech), u"before"_s);

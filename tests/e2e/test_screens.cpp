@@ -144,7 +144,8 @@ class ScreensTest : public QObject
         // Placed where a window of that size was always placed: centred as the window manager frames it.
         const QRect frame = display.frameGeometry(window);
         QVERIFY(std::abs(frame.left() - (1280 - 810) / 2) <= 2 && std::abs(frame.top() - (800 - 510) / 2) <= 2);
-        QVERIFY(!SaveButtonOnScreen(display.grab(), inner).isEmpty());
+        // Shown is not yet painted: a slow start (as under the sanitizers) paints a moment later.
+        QVERIFY(WaitUntil([&] { return !SaveButtonOnScreen(display.grab(), inner).isEmpty(); }));
 
         const QString hints = display.tool(u"xprop"_s, {u"-id"_s, window, u"WM_NORMAL_HINTS"_s});
         QVERIFY2(hints.contains(u"minimum size: 810 by 510"_s) && hints.contains(u"maximum size: 810 by 510"_s),

@@ -2,7 +2,7 @@
 // shipped language files put into a label, link, text field or the coach's balloon shows whole at
 // 7 pt or more inside its widget, or is cut short with the whole text as its tooltip; the balloon's
 // words keep off its outline; statistics values of up to ten digits show whole.
-#include "app/folders_page.h"
+#include "app/folders_view.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
@@ -219,7 +219,8 @@ class TextsOnScreenTest : public QObject
         QFETCH(QString, languageFile);
         QFETCH(int, value);
         AppState s;
-        s.WeekCount = value;
+        // The week count is the history's length: a six-digit one stands for the largest.
+        s.TrainingHistory.assign(123456, TrainingWeek{});
         s.Stats = {value, value, value, value, value, value, value, 0, 0};
         QVERIFY(buildWindow(s, languageFile));
         const std::pair<WidgetId, WidgetId> pairs[] = {

@@ -1,10 +1,12 @@
 // Language files, the language combo, the day list, the window title, the readme choice, and the
 // shipped language files themselves.
+#include "app/main_window.h"
 #include "app/widget_ids.h"
 #include "base/preferences_file.h"
 #include "base/today.h"
 #include "lang/built_in_texts.h"
 #include "lang/languages.h"
+#include "lang/languages_view.h"
 #include "lang/string_table.h"
 #include "support/test_support.h"
 

@@ -4,6 +4,7 @@
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "support/test_support.h"
+#include "ui/widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>

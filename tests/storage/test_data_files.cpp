@@ -4,6 +4,7 @@
 #include "lang/string_table.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 
 #include <QFile>
 #include <QTest>
@@ -53,7 +54,6 @@ void FillFixtureRecords(AppState& s)
                   {6, QString(), QStringLiteral("Ruhetag")}}),
         Week(65, {{0, QStringLiteral("Squat|3|10|slow"), QStringLiteral("Heute")}}),
     };
-    s.WeekCount = 3;
     s.WeeklyPlan = {QStringLiteral("Squat|3|10|slow\\Run|-1|5|park"),
                     QString(),
                     QStringLiteral("Klimmzug|5|-3|"),
@@ -153,6 +153,16 @@ class TestDataFiles : public QObject
         QCOMPARE(work.readFile(ProfileFileName), Utf16Le(QStringLiteral("$0.2\r\nDein Name\r\nDein Motto\r\n")));
     }
 
+    // The notes are saved from the records, without any window.
+    void savesTheNotesOfTheRecords()
+    {
+        TestWorkdir work;
+        AppState s;
+        s.NotesText = QStringLiteral("Ziele\r\nzwei");
+        QVERIFY(SaveNotesFile(s));
+        QCOMPARE(work.readFile(NotesFileName), Utf16Le(QStringLiteral("Ziele\r\nzwei\r\n")));
+    }
+
     void loadersReadTheFixturesBack()
     {
         TestWorkdir work;
@@ -171,7 +181,7 @@ class TestDataFiles : public QObject
         AppState expected;
         FillFixtureRecords(expected);
         QCOMPARE(Catalogue(s), Catalogue(expected));
-        QCOMPARE(s.WeekCount, 3);
+        QCOMPARE(WeekCount(s), 3);
         QCOMPARE(s.SelectedWeek, 2);
         for (size_t week = 0; week < 3; ++week) {
             QCOMPARE(s.TrainingHistory[week].weekStart, expected.TrainingHistory[week].weekStart);
@@ -296,8 +306,8 @@ class TestDataFiles : public QObject
         AppState s;
         QCOMPARE(LoadHistoryFile(s), 1);
         QCOMPARE(WeekStarts(s), weekStarts);
-        QCOMPARE(s.WeekCount, weekStarts.size());
-        QCOMPARE(s.SelectedWeek, s.WeekCount - 1);
+        QCOMPARE(WeekCount(s), weekStarts.size());
+        QCOMPARE(s.SelectedWeek, WeekCount(s) - 1);
         QCOMPARE(s.Stats.exerciseTotal, exerciseTotal);
         QVERIFY(work.messages().isEmpty());
     }
@@ -350,7 +360,6 @@ class TestDataFiles : public QObject
         AppState s;
         s.TrainingHistory = {Week(ThisWeek, {{0, QStringLiteral("Squat|3|10|slow"), diary}})};
         s.TrainingHistory[0].days[1].exercises = QStringLiteral("Run|-1|5|");
-        s.WeekCount = 1;
         SaveHistoryFile(s, false);
         QCOMPARE(work.readFile(HistoryFileName),
                  HistoryBytes(WeekText(QStringLiteral("#65"), QStringLiteral("Squat|3|10|slow"), onDisk))
@@ -358,7 +367,7 @@ class TestDataFiles : public QObject
                               Utf16Le(QStringLiteral("=Tuesday\r\nRun|-1|5|\r\n"))));
         AppState back;
         LoadHistoryFile(back);
-        QCOMPARE(back.WeekCount, 1);
+        QCOMPARE(WeekCount(back), 1);
         QCOMPARE(back.TrainingHistory[0].days[0].diary, loaded);
         QCOMPARE(back.TrainingHistory[0].days[1].exercises, QStringLiteral("Run|-1|5|"));
     }
@@ -373,9 +382,9 @@ class TestDataFiles : public QObject
             work.writeFile(HistoryFileName, full.left(length));
             AppState s;
             QCOMPARE(LoadHistoryFile(s), 1);
-            QVERIFY(s.WeekCount >= 1);
-            QVERIFY2(s.WeekCount <= 3 + 53, qPrintable(QString::number(length)));
-            QCOMPARE(s.SelectedWeek, s.WeekCount - 1);
+            QVERIFY(WeekCount(s) >= 1);
+            QVERIFY2(WeekCount(s) <= 3 + 53, qPrintable(QString::number(length)));
+            QCOMPARE(s.SelectedWeek, WeekCount(s) - 1);
         }
         QVERIFY(work.messages().isEmpty());
     }
@@ -427,12 +436,12 @@ class TestDataFiles : public QObject
         work.writeFile(HistoryFileName, bytes);
         AppState s;
         QCOMPARE(LoadHistoryFile(s), 1);
-        QVERIFY(s.WeekCount >= 1);
-        QCOMPARE(s.SelectedWeek, s.WeekCount - 1);
+        QVERIFY(WeekCount(s) >= 1);
+        QCOMPARE(s.SelectedWeek, WeekCount(s) - 1);
         // Every stored week takes at least 22 lines of at least one unit; a year at most is caught up.
-        QVERIFY(s.WeekCount <= bytes.size() / 44 + 54);
+        QVERIFY(WeekCount(s) <= bytes.size() / 44 + 54);
         if (storedWeeks >= 0)
-            QVERIFY(s.WeekCount >= storedWeeks);
+            QVERIFY(WeekCount(s) >= storedWeeks);
     }
 
     void loadsThePlan_data()

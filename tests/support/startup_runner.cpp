@@ -8,6 +8,7 @@
 // down; "NOTES text" tells what the notes editor shows before that.
 #include "app/dispatch.h"
 #include "app/recovery.h"
+#include "app/recovery_view.h"
 #include "app/save_all.h"
 #include "app/startup.h"
 #include "app/widget_ids.h"

@@ -60,7 +60,7 @@ class TestCalendar : public QObject
         QFETCH(QDate, today);
         PinToday(today);
         AppState s;
-        QTEST(CurrentDayIndex(s), "dayIndex");
+        QTEST(CurrentDayIndex(), "dayIndex");
         QTEST(CurrentWeekStart(), "weekStart");
     }
 
@@ -100,7 +100,7 @@ class TestCalendar : public QObject
         s.Stats.daysSinceTraining = 3;
         CatchUpWeeks(s);
         QCOMPARE(WeekStarts(s), IntList{newest} + appended);
-        QCOMPARE(s.WeekCount, int(s.TrainingHistory.size()));
+        QCOMPARE(WeekCount(s), int(s.TrainingHistory.size()));
         QCOMPARE(s.Stats.emptyDays, 5 + 7 * int(appended.size()));
         QCOMPARE(s.Stats.daysSinceTraining, 3 + 7 * int(appended.size()));
         for (const TrainingWeek& week : s.TrainingHistory)
@@ -129,7 +129,7 @@ class TestCalendar : public QObject
             if (day.dayOfWeek() == 1)
                 ++mondays;
             CatchUpWeeks(s);
-            QCOMPARE(s.WeekCount, 1 + mondays);
+            QCOMPARE(WeekCount(s), 1 + mondays);
             const QDate monday = day.addDays(1 - day.dayOfWeek());
             const int newest = s.TrainingHistory.back().weekStart;
             QVERIFY2(newest == monday.dayOfYear() || newest == CurrentWeekStart(),
@@ -143,7 +143,7 @@ class TestCalendar : public QObject
         AppState s;
         CatchUpWeeks(s);
         QCOMPARE(WeekStarts(s), IntList{-3});
-        QCOMPARE(s.WeekCount, 1);
+        QCOMPARE(WeekCount(s), 1);
         QCOMPARE(s.Stats.emptyDays, 0);
         QCOMPARE(s.Stats.daysSinceTraining, 0);
     }
@@ -355,20 +355,43 @@ class TestCalendar : public QObject
 
     void addInPlanEditMode()
     {
-        TestWorkdir dir;
         AppState s;
-        QVERIFY(BuildTrainingWindow(s));
-        s.TutorialActive = 0;
         AddWeek(s, 10);
         s.PlanEditMode = 1;
         s.SelectedDay = 4;
         s.WeeklyPlan[4] = QStringLiteral("Squat|3|10|slow");
         s.ExerciseCatalogue = {{QStringLiteral("Run"), -1, 5, QStringLiteral("park")}};
-        AddItem(ExerciseCombo, -1, QStringLiteral("Run"));
-        SetState(ExerciseCombo, 0);
-        AddSelectedExerciseToDay(s);
+        QCOMPARE(AddExerciseToDay(s, 0), QStringLiteral("Run|-1|5|park"));
         QCOMPARE(s.WeeklyPlan[4], QStringLiteral("Squat|3|10|slow\\Run|-1|5|park"));
         QCOMPARE(s.TrainingHistory[0].days[4].exercises, QString());
+    }
+
+    // Without the chosen exercise or the selected day nothing is added anywhere.
+    void addNeedsExerciseAndDay_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("week");
+        QTest::addColumn<int>("day");
+        QTest::newRow("no exercise chosen") << -1 << 0 << 2;
+        QTest::newRow("exercise past the last") << 1 << 0 << 2;
+        QTest::newRow("week past the last") << 0 << 1 << 2;
+        QTest::newRow("no week") << 0 << -1 << 2;
+        QTest::newRow("day past Sunday") << 0 << 0 << 7;
+    }
+    void addNeedsExerciseAndDay()
+    {
+        QFETCH(int, exercise);
+        AppState s;
+        AddWeek(s, 10);
+        QFETCH(int, week);
+        QFETCH(int, day);
+        s.SelectedWeek = week;
+        s.SelectedDay = day;
+        s.ExerciseCatalogue = {{QStringLiteral("Run"), -1, 5, QStringLiteral("park")}};
+        const std::vector<TrainingWeek> before = s.TrainingHistory;
+        QCOMPARE(AddExerciseToDay(s, exercise), QString());
+        QCOMPARE(s.TrainingHistory, before);
+        QCOMPARE(s.WeeklyPlan, (std::array<QString, 7>{}));
     }
 
     void removeSelectedRow()

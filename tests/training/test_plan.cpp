@@ -181,6 +181,33 @@ class TestPlan : public QObject
         AddPlannedExerciseToToday(s);
         QCOMPARE(s.TrainingHistory[0].days[3].exercises, QString());
     }
+
+    // A row that today's plan does not have adds nothing and leaves the selection.
+    void plannedRowMustExist_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("none") << -1;
+        QTest::newRow("past the last") << 2;
+    }
+    void plannedRowMustExist()
+    {
+        QFETCH(int, row);
+        AppState s;
+        s.TodayIndex = 3;
+        AddWeek(s, 1);
+        AddWeek(s, 8);
+        s.SelectedWeek = 0;
+        s.SelectedDay = 1;
+        s.WeeklyPlan[3] = Squat + u'\\' + Run;
+        QVERIFY(!AddPlannedItemToToday(s, row));
+        QCOMPARE(s.TrainingHistory[1].days[3].exercises, QString());
+        QCOMPARE(s.SelectedWeek, 0);
+        QCOMPARE(s.SelectedDay, 1);
+        QVERIFY(AddPlannedItemToToday(s, 1));
+        QCOMPARE(s.TrainingHistory[1].days[3].exercises, Run);
+        QCOMPARE(s.SelectedWeek, 1);
+        QCOMPARE(s.SelectedDay, 3);
+    }
 };
 
 QTEST_MAIN(TestPlan)

@@ -2,6 +2,7 @@
 #include "base/today.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
+#include "training/calendar.h"
 #include "training/progress.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ class TestProgress : public QObject
         PinToday(QDate(2026, 12, 9));
         AppState s;
         QVERIFY(LoadHistoryFile(s));
-        QCOMPARE(s.WeekCount, 3);
+        QCOMPARE(WeekCount(s), 3);
         QCOMPARE(WeeklyProgress(s.TrainingHistory, ProgressMeasure(measure), exercise), expected);
     }
 

@@ -17,7 +17,7 @@ static void LoadWeek(AppState& s, int weekStart, const QStringList& days)
     s.Stats.trainingDaysThisWeek = 0;
     for (int day = 0; day < 7; ++day) {
         const QString text = day < days.size() ? days[day] : QString();
-        SetDayExercises(s, s.WeekCount - 1, day, text);
+        SetDayExercises(s, WeekCount(s) - 1, day, text);
         AccumulateDayStats(s, text);
     }
     ClassifyWeek(s);
@@ -117,7 +117,7 @@ class TestStats : public QObject
         LoadWeek(s, 107, {u"A|1|1|"_s});
         LoadWeek(s, 114, {QString(), QString(), u"Run|-1|5|"_s});
         CatchUpWeeks(s);
-        QCOMPARE(s.WeekCount, 3);
+        QCOMPARE(WeekCount(s), 3);
         QCOMPARE(s.Stats.daysSinceTraining, 4 + 7);
         QCOMPARE(s.Stats.emptyDays, 6 + 6 + 7);
         QCOMPARE(s.Stats.weeksWithTraining, 2);

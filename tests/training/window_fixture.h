@@ -3,12 +3,18 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/calendar_handlers.h"
+#include "app/exercise_handlers.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
 #include "coach/coach.h"
+#include "coach/coach_view.h"
 #include "lang/string_table.h"
-#include "training/tutorial_events.h"
+#include "training/calendar_view.h"
+#include "training/exercises_view.h"
+#include "training/plan_view.h"
+#include "training/stats_view.h"
 #include "ui/native.h"
 #include "ui/widgets.h"
 
@@ -22,7 +28,6 @@
 inline bool BuildTrainingWindow(AppState& s)
 {
     LoadStringTable(QString());
-    SetTutorialEventHandler(TutorialEvent);
     if (!LoadPictures(s).isEmpty() || !BuildMainWindow(s))
         return false;
     for (const QString& day : s.DayKeys)

@@ -5,6 +5,7 @@
 #include "ui/native.h"
 #include "ui/widgets.h"
 #include "update/update_check.h"
+#include "update/update_check_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

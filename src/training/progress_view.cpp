@@ -1,4 +1,4 @@
-#include "training/progress_page.h"
+#include "training/progress_view.h"
 
 #include "app/widget_ids.h"
 #include "base/today.h"

@@ -1,11 +1,14 @@
-#include "app/folders_page.h"
+#include "app/folders_handlers.h"
+
+#include "app/editors_view.h"
+#include "app/folders_view.h"
 
 #include "app/other_changes.h"
+#include "app/other_changes_view.h"
 #include "app/save_all.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
-#include "app/widget_ids.h"
 #include "lang/string_table.h"
 #include "storage/daily_backups.h"
 #include "storage/data_folder.h"
@@ -22,12 +25,6 @@ namespace {
 QString Text(const char16_t* key)
 {
     return GetText(u"Options", QStringView(key));
-}
-
-// The daily backups' folder as an absolute path.
-QString BackupRoot(const AppState& s)
-{
-    return QDir::cleanPath(QDir::current().absoluteFilePath(DailyBackupRoot(s.BackupFolder)));
 }
 
 // Changes this computer's configuration; false (reported) when it could not be written.
@@ -84,11 +81,10 @@ bool PrepareFolder(const QString& old, const QString& target)
 {
     bool withData = true;
     if (HoldsData(QStringLiteral("."))) {
-        const int answer = ShowQuestionBox(Text(u"HoldsDataTitle"), FillPlaceholders(Text(u"HoldsData"), target, old),
-                                           Text(u"UseThere"), Text(u"ReplaceThere"), GetText(u"Global", u"Cancel"));
-        if (answer == AnswerCancel)
+        const DiaryThere answer = AskAboutDiaryThere(target, old);
+        if (answer == DiaryThere::Cancel)
             return false;
-        withData = answer == AnswerDiscard;
+        withData = answer == DiaryThere::Replace;
         const QString kept = EraseBackupFolderName(QDateTime::currentDateTime(), QStringLiteral("replaced"));
         if (withData && !CopyDataFilesTo(kept)) {
             ShowError(u"FolderCopy", QDir(target).filePath(kept));
@@ -105,16 +101,10 @@ bool PrepareFolder(const QString& old, const QString& target)
 
 } // namespace
 
-void ShowFolders(const AppState& s)
-{
-    ShowPath(DataFolderField, DataFolderInUse());
-    ShowPath(BackupFolderField, BackupRoot(s));
-}
-
 void ChooseDataFolder(AppState& s)
 {
     const QString old = DataFolderInUse();
-    const QString chosen = AskFolderName(Text(u"DataFolderTitle"), old);
+    const QString chosen = AskDataFolder(old);
     const QString target = chosen.isEmpty() ? QString() : QDir(chosen).canonicalPath();
     if (target.isEmpty())
         return;
@@ -127,10 +117,10 @@ void ChooseDataFolder(AppState& s)
         ShowMessage(Text(u"DataFolderTitle"), Text(u"FolderInside"), target, old, false);
         return;
     }
+    // The link takes no focus: text typed right before may not be handed over yet.
+    StoreEditorTexts(s);
     if (HasUnsavedChanges(s)) {
-        if (ShowChoiceBox(Text(u"DataFolderTitle"), Text(u"SaveFirst"), Text(u"SaveAndSwitch"),
-                          GetText(u"Global", u"Cancel"), true) != AnswerAccept ||
-            !SaveAndRemember(s))
+        if (!AskSaveBeforeSwitch() || !SaveAndRemember(s))
             return;
     }
     UnlockWorkingFolder();
@@ -147,7 +137,7 @@ void ChooseDataFolder(AppState& s)
 
 void ChooseBackupFolder(AppState& s)
 {
-    const QString chosen = AskFolderName(Text(u"BackupFolderTitle"), BackupRoot(s));
+    const QString chosen = AskBackupFolder(DailyBackupPath(s.BackupFolder));
     const QString target = chosen.isEmpty() ? QString() : QDir(chosen).canonicalPath();
     if (target.isEmpty())
         return;

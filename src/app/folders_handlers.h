@@ -5,8 +5,6 @@
 
 #include "app/app_state.h"
 
-// Shows the data folder in use and the daily backups' folder.
-void ShowFolders(const AppState& s);
 // DataFolderLink: the user chooses another folder. Unsaved changes are saved first (after a
 // question). An empty folder receives a copy of the data; one that holds data already asks whether
 // to use the data there or to replace them with these (the ones there are kept below its

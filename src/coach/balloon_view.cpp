@@ -1,5 +1,5 @@
 #include "app/widget_ids.h"
-#include "coach/coach.h"
+#include "coach/coach_view.h"
 #include "lang/string_table.h"
 
 void SetCoachMood(AppState& s, const QString& mood)
