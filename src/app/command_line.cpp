@@ -1,18 +1,29 @@
 #include "app/command_line.h"
 
 #include "app/app_state.h"
+#include "app/backup_commands.h"
 #include "app/command_line_view.h"
 #include "app/history_export.h"
 #include "app/history_import.h"
+#include "storage/data_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// What an option runs in: the data folder in use, or wherever it was given. An option that names a
+// file runs in the data folder with that file found from where the command was given.
+enum class Place
+{
+    Anywhere,
+    DataFolder,
+    DataFolderWithFile
+};
 
 struct Option
 {
@@ -20,51 +31,106 @@ struct Option
     const char* argument; // nullptr for none
     const char* flag;     // an optional flag after the argument, nullptr for none
     const char* help;
-    int (*run)(const QString& argument, bool flag);
+    int (*run)(const QString& argument, const QString& dataDir, bool flag);
+    Place place;
 };
 
-int PrintHelp(const QString&, bool);
+int PrintHelp(const QString&, const QString&, bool);
 
-int PrintVersion(const QString&, bool)
+int PrintVersion(const QString&, const QString&, bool)
 {
     std::printf("trevamo %s\n", qUtf8Printable(AppState().Version));
     return 0;
 }
 
+int ShowError(const QString& text, const QString&, bool)
+{
+    return ShowErrorBox(text);
+}
+
+int Fail(const QString& problem)
+{
+    std::fprintf(stderr, "trevamo: %s\n", qUtf8Printable(problem));
+    return 1;
+}
+
+// The folder a start would use, or an empty line for the folder it is started in. The installed
+// launcher asks so and prepares that folder.
+int PrintDataFolder(const QString&, const QString& dataDir, bool)
+{
+    QString problem;
+    const QString folder = ChosenDataFolder(dataDir, &problem);
+    if (!problem.isEmpty())
+        return Fail(problem);
+    std::printf("%s\n", qUtf8Printable(folder));
+    return 0;
+}
+
+int Export(const QString& target, const QString&, bool)
+{
+    return RunExportCommand(target);
+}
+
+int ListBackups(const QString& argument, const QString&, bool)
+{
+    return RunListBackupsCommand(argument);
+}
+
+int Restore(const QString& name, const QString&, bool)
+{
+    return RunRestoreCommand(name);
+}
+
+int Import(const QString& file, const QString&, bool dryRun)
+{
+    return RunImportCommand(file, dryRun);
+}
+
+const char DataDirName[] = "--data-dir";
+const char DataDirHelp[] = "use the data folder DIR for this start (before any other option)";
+
 constexpr Option Options[] = {
-    {"--export-csv", "FILE", nullptr, "write the whole training history of the current folder to FILE as CSV",
-     [](const QString& file, bool) { return RunExportCommand(file); }},
+    {"--export-csv", "FILE", nullptr, "write the whole training history to FILE as CSV", Export,
+     Place::DataFolderWithFile},
     {"--import-csv", "FILE", "--dry-run",
-     "import the training history in FILE into the current folder (not while Trevamo runs there); "
-     "--dry-run only shows what would change",
-     RunImportCommand},
+     "import the training history in FILE (not while Trevamo runs); --dry-run only shows what would change", Import,
+     Place::DataFolderWithFile},
+    {"--list-backups", nullptr, nullptr, "list the daily backups, oldest first", ListBackups, Place::DataFolder},
+    {"--restore", "NAME", nullptr, "put the daily backup NAME back, after a backup of the data as they are", Restore,
+     Place::DataFolder},
+    {"--data-folder", nullptr, nullptr, "print the data folder chosen by --data-dir or trevamo.conf, if any",
+     PrintDataFolder, Place::Anywhere},
     {"--show-error", "TEXT", nullptr, "show TEXT in a message box (the installed launcher reports its failures so)",
-     [](const QString& text, bool) { return ShowErrorBox(text); }},
-    {"--version", nullptr, nullptr, "print the version and end", PrintVersion},
-    {"--help", nullptr, nullptr, "print this help and end", PrintHelp},
+     ShowError, Place::Anywhere},
+    {"--version", nullptr, nullptr, "print the version and end", PrintVersion, Place::Anywhere},
+    {"--help", nullptr, nullptr, "print this help and end", PrintHelp, Place::Anywhere},
 };
 
-// The option as the usage writes it: its name, its argument and its optional flag.
-QString Form(const Option& option)
+// An option as the usage writes it: its name, its argument and its optional flag.
+QString Form(const char* name, const char* argument, const char* flag = nullptr)
 {
-    QString form = QString::fromLatin1(option.name);
-    if (option.argument)
-        form += u' ' + QString::fromLatin1(option.argument);
-    if (option.flag)
-        form += QStringLiteral(" [") + QString::fromLatin1(option.flag) + u']';
+    QString form = QString::fromLatin1(name);
+    if (argument)
+        form += u' ' + QString::fromLatin1(argument);
+    if (flag)
+        form += QStringLiteral(" [") + QString::fromLatin1(flag) + u']';
     return form;
 }
 
-int PrintHelp(const QString&, bool)
+void PrintOption(const QString& form, const char* help)
 {
-    std::fputs("usage: trevamo [OPTION]\n"
-               "Without an option the training diary opens in the current folder.\n\n",
+    std::printf("  %-29s %s\n", qUtf8Printable(form), help);
+}
+
+int PrintHelp(const QString&, const QString&, bool)
+{
+    std::fputs("usage: trevamo [--data-dir DIR] [OPTION]\n"
+               "Without an option the training diary opens in its data folder: DIR, else the folder\n"
+               "DataFolder names in ~/.config/trevamo/trevamo.conf, else the current folder.\n\n",
                stdout);
-    qsizetype width = 0;
+    PrintOption(Form(DataDirName, "DIR"), DataDirHelp);
     for (const Option& option : Options)
-        width = std::max(width, Form(option).size());
-    for (const Option& option : Options)
-        std::printf("  %-*s  %s\n", int(width), qUtf8Printable(Form(option)), option.help);
+        PrintOption(Form(option.name, option.argument, option.flag), option.help);
     return 0;
 }
 
@@ -73,29 +139,65 @@ int Usage(const QString& problem)
 {
     QString forms;
     for (const Option& option : Options)
-        forms += (forms.isEmpty() ? QString() : QStringLiteral(" | ")) + Form(option);
-    std::fprintf(stderr, "trevamo: %s\nusage: trevamo [%s]\n", qUtf8Printable(problem), qUtf8Printable(forms));
+        forms +=
+            (forms.isEmpty() ? QString() : QStringLiteral(" | ")) + Form(option.name, option.argument, option.flag);
+    std::fprintf(stderr, "trevamo: %s\nusage: trevamo [%s DIR] [%s]\n", qUtf8Printable(problem), DataDirName,
+                 qUtf8Printable(forms));
     return 2;
+}
+
+QString Argument(char* text)
+{
+    return QFile::decodeName(text);
+}
+
+// Changes into the data folder of this start; the exit status of the failure, or -1.
+int EnterChosenFolder(const QString& dataDir)
+{
+    QString problem;
+    const QString folder = ChosenDataFolder(dataDir, &problem);
+    if (!problem.isEmpty() || !EnterDataFolder(folder, &problem))
+        return Fail(problem);
+    return -1;
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char** argv)
 {
-    if (argc < 2)
-        return -1;
+    int first = 1;
+    QString dataDir;
+    if (argc > 1 && std::strcmp(argv[1], DataDirName) == 0) {
+        if (argc < 3 || argv[2][0] == '\0')
+            return Usage(QStringLiteral("%1 needs DIR").arg(QString::fromLatin1(DataDirName)));
+        dataDir = QDir::current().absoluteFilePath(Argument(argv[2]));
+        first = 3;
+    }
+    if (argc <= first)
+        return EnterChosenFolder(dataDir);
     for (const Option& option : Options) {
-        if (std::strcmp(argv[1], option.name) != 0)
+        if (std::strcmp(argv[first], option.name) != 0)
             continue;
-        const int expected = option.argument ? 3 : 2;
-        if (argc < expected || (option.argument && argv[2][0] == '\0'))
+        const int expected = first + (option.argument ? 2 : 1);
+        if (argc < expected || (option.argument && argv[first + 1][0] == '\0'))
             return Usage(QStringLiteral("%1 needs %2")
                              .arg(QString::fromLatin1(option.name), QString::fromLatin1(option.argument)));
         const bool flag = option.flag && argc > expected && std::strcmp(argv[expected], option.flag) == 0;
         const int given = expected + (flag ? 1 : 0);
         if (argc > given)
-            return Usage(QStringLiteral("unexpected argument: %1").arg(QFile::decodeName(argv[given])));
-        return option.run(option.argument ? QFile::decodeName(argv[2]) : QString(), flag);
+            return Usage(QStringLiteral("unexpected argument: %1").arg(Argument(argv[given])));
+        QString argument = option.argument ? Argument(argv[first + 1]) : QString();
+        if (option.place != Place::Anywhere) {
+            QString problem;
+            const QString folder = ChosenDataFolder(dataDir, &problem);
+            if (option.place == Place::DataFolderWithFile && !folder.isEmpty())
+                argument = QDir::current().absoluteFilePath(argument);
+            if (!problem.isEmpty() || !EnterDataFolder(folder, &problem))
+                return Fail(problem);
+        }
+        return option.run(argument, dataDir, flag);
     }
-    return Usage(QStringLiteral("unknown option: %1").arg(QFile::decodeName(argv[1])));
+    if (std::strcmp(argv[first], DataDirName) == 0)
+        return Usage(QStringLiteral("%1 comes once, before the other option").arg(QString::fromLatin1(DataDirName)));
+    return Usage(QStringLiteral("unknown option: %1").arg(Argument(argv[first])));
 }

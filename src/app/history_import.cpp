@@ -1,17 +1,16 @@
 #include "app/history_import.h"
 
+#include "app/command_lock.h"
 #include "app/editors_view.h"
 #include "app/history_import_view.h"
 #include "app/single_copy.h"
 #include "base/replacing_file.h"
-#include "base/save_journal.h"
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/csv_import.h"
 #include "storage/data_files.h"
 #include "storage/history_import.h"
 #include "storage/import_messages.h"
-#include "storage/leftovers.h"
 #include "training/calendar.h"
 
 #include <QDir>
@@ -65,34 +64,6 @@ bool AnswersYes()
         line += char(c);
     const QString answer = QString::fromUtf8(line).trimmed().toLower();
     return answer == u"y" || answer == u"yes";
-}
-
-// The lock that the window holds while it runs, so that neither saves over the other's changes.
-QString TakeLock()
-{
-    LockOwner owner;
-    switch (LockWorkingFolder(&owner)) {
-    case FolderLock::Taken:
-    case FolderLock::Unavailable:
-        break;
-    case FolderLock::HeldByOther:
-        return QStringLiteral("Trevamo is running in %1; close it first, then import. Nothing was written.")
-            .arg(QDir::currentPath());
-    case FolderLock::Foreign:
-        UnlockWorkingFolder();
-        return QStringLiteral("%1 is locked by Trevamo on the computer \"%2\" (since %3); close it there first. "
-                              "Nothing was written.")
-            .arg(QDir::currentPath(), owner.host,
-                 owner.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    }
-    // What a save cut off earlier left behind, as at start-up, before the files are read.
-    RemoveSaveLeftovers();
-    bool failed = false;
-    const QString restored = RollBackJournal(&failed);
-    if (!restored.isEmpty())
-        ShowError(failed ? u"JournalFailed" : u"JournalRestored", QDir::current().relativeFilePath(restored));
-    return failed ? QStringLiteral("a file cut off by an earlier save could not be put back; nothing was written")
-                  : QString();
 }
 
 // The history and the catalogue as the window would load them; false with a message when a file
@@ -193,13 +164,9 @@ int RunImportCommand(const QString& file, bool dryRun)
 {
     LoadStringTable(QStringLiteral("languages/") + ReadConfiguredLanguage(AppState().Language) +
                     QStringLiteral(".txt"));
-    if (!dryRun) {
-        const QString refused = TakeLock();
-        if (!refused.isEmpty()) {
-            UnlockWorkingFolder();
-            return Fail(refused);
-        }
-    }
+    // The window holds the lock while it runs: each would save over the other's changes.
+    if (!dryRun && !HoldFolderForCommand())
+        return 1;
     const int status = Import(file, dryRun);
     UnlockWorkingFolder();
     return status;

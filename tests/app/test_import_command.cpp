@@ -268,8 +268,7 @@ class TestImportCommand : public QObject
         const auto after = SnapshotFiles(work_->path());
         UnlockWorkingFolder();
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errors, u"trevamo: Trevamo is running in "_s + QDir::currentPath() +
-                                 u"; close it first, then import. Nothing was written.\n"_s);
+        QCOMPARE(run.errors, u"trevamo: Trevamo is running in "_s + QDir::currentPath() + u"; close it first.\n"_s);
         QVERIFY2(after == locked, qPrintable(Changed(locked, after)));
     }
 
