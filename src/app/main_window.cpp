@@ -47,9 +47,10 @@ void BuildExercisePanel(AppState& s)
     CreateLabel(ExerciseNameLabel, 9, 39, 80, 20, Text(u"Exercise", u"Name"), 0);
     CreateTextField(ExerciseNameField, 99, 39, 90, 20, QString(), 0);
     CreateLabel(ExerciseCountLabel, 199, 39, 80, 20, Text(u"Exercise", u"Count"), 0);
-    CreateTextField(ExerciseCountField, 269, 39, 30, 20, QString(), 0);
-    CreateLabel(ExerciseDividerLabel, 299, 39, 20, 20, Text(u"Exercise", u"Divider"), 1);
-    CreateTextField(ExerciseAmountField, 319, 39, 30, 20, QString(), 0);
+    // Wide enough for a half marathon ("21,1") and a hundred repetitions.
+    CreateTextField(ExerciseCountField, 269, 39, 34, 20, QString(), 0);
+    CreateLabel(ExerciseDividerLabel, 303, 39, 12, 20, Text(u"Exercise", u"Divider"), 1);
+    CreateTextField(ExerciseAmountField, 315, 39, 34, 20, QString(), 0);
     CreateLabel(ExerciseDescrLabel, 9, 69, 80, 20, Text(u"Exercise", u"Descr"), 0);
     CreateTextField(ExerciseDescrField, 99, 69, 90, 20, QString(), 0);
     CreateLabel(ExerciseWeightLabel, 199, 69, 70, 20, Text(u"Exercise", u"Weight"), 0);

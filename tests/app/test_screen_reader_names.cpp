@@ -139,6 +139,12 @@ constexpr Expected Widgets[] = {
      u"Export the whole history as a CSV file"},
     {"LanguageNoteLabel", LanguageNoteLabel, QAccessible::StaticText, u"Gilt ab dem nächsten Start.",
      u"Takes effect at the next start."},
+    {"ExerciseWeightLabel", ExerciseWeightLabel, QAccessible::StaticText, u"Gewicht:", u"Weight:"},
+    {"ExerciseWeightField", ExerciseWeightField, QAccessible::EditableText, u"Gewicht in Kilogramm",
+     u"Weight in kilograms"},
+    {"ExerciseWeightUnitLabel", ExerciseWeightUnitLabel, QAccessible::StaticText, u"kg", u"kg"},
+    {"DayDateLabel", DayDateLabel, QAccessible::StaticText, nullptr, nullptr},
+    {"ProgressRecordsList", ProgressRecordsList, QAccessible::Table, u"Persönliche Rekorde", u"Personal records"},
 };
 
 QAccessibleInterface* Face(WidgetId id)

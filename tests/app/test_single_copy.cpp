@@ -71,8 +71,7 @@ class TestSingleCopy : public QObject
         QTest::addColumn<bool>("opens");
         const QByteArray foreign("4242\ntrevamo\nlaptop-of-mara\n\n");
         QTest::newRow("another computer's, quit") << foreign << false << QStringLiteral("answer:cancel") << false;
-        QTest::newRow("another computer's, open anyway")
-            << foreign << false << QStringLiteral("answer:accept") << true;
+        QTest::newRow("another computer's, open anyway") << foreign << false << QStringLiteral("answer:accept") << true;
         QTest::newRow("empty") << QByteArray() << false << QString() << true;
         QTest::newRow("not a lock") << QByteArray("x") << false << QString() << true;
         QTest::newRow("unreadable") << foreign << true << QString() << true;

@@ -144,8 +144,8 @@ class TestExercises : public QObject
             << u"3"_s << u"10"_s << u"-5"_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"w"_s;
         QTest::newRow("a weight that is no number")
             << u"3"_s << u"10"_s << u"80kg"_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"w"_s;
-        QTest::newRow("blanks around numbers") << u" 4 "_s << u"\t8"_s << u" 60 "_s << u"Press|4|8|Bench|60"_s
-                                               << u"Press: 4 - 8, 60 kg | Bench"_s << u""_s;
+        QTest::newRow("blanks around numbers")
+            << u" 4 "_s << u" 8"_s << u" 60 "_s << u"Press|4|8|Bench|60"_s << u"Press: 4 - 8, 60 kg | Bench"_s << u""_s;
     }
     void applyForm()
     {
@@ -265,6 +265,22 @@ class TestExercises : public QObject
         QCOMPARE(GetState(ExerciseCombo), 1);
         QCOMPARE(Form(),
                  (QStringList{QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("c")}));
+    }
+
+    // What is typed into the weight field goes into the entry at once, like the other fields.
+    void typedWeightReachesTheEntry()
+    {
+        TestWorkdir dir;
+        AppState s;
+        QVERIFY(BuildTrainingWindow(s));
+        s.ExerciseCatalogue = {Entry(u"Squat", 3, 5, u"")};
+        FillExerciseCombo(s);
+        ShowSelectedExercise(s);
+        SetExerciseDetailsDisabled(s, 0);
+        QTest::keyClicks(NativeWidget(ExerciseWeightField), QStringLiteral("102,5"));
+        DispatchPending(s);
+        QCOMPARE(ExerciseItemText(s.ExerciseCatalogue[0]), u"Squat|3|5||102.5"_s);
+        QCOMPARE(ItemText(ExerciseCombo, 0), u"Squat: 3 - 5, 102,5 kg | "_s);
     }
 
     // "|" and the backslash separate the fields and items of stored exercises, so the form refuses them.

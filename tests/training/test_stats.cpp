@@ -123,8 +123,9 @@ class TestStats : public QObject
         QCOMPARE(s.Stats.weeksWithTraining, 2);
     }
 
-    // A new user's first week, on each weekday: only the days already past are rest days, never a
-    // negative number; a day trained ahead (the calendar allows it) changes nothing.
+    // A week in progress, on each weekday: a new user's first week (no history file, no day counted)
+    // has no rest days, never a negative number; a stored week counts only the days already past,
+    // also when its Sunday was trained ahead (the calendar allows it).
     void restDaysOfAFreshWeek_data()
     {
         QTest::addColumn<QDate>("today");
@@ -136,11 +137,15 @@ class TestStats : public QObject
     {
         QFETCH(QDate, today);
         PinToday(today);
-        AppState s;
-        LoadWeek(s, CurrentWeekStart(), {});
-        QTEST(RestDays(s), "restDays");
-        s.TrainingHistory[0].days[6].exercises = u"Run|-1|5|"_s;
-        QTEST(RestDays(s), "restDays");
+        AppState fresh;
+        AddWeek(fresh, CurrentWeekStart());
+        QCOMPARE(RestDays(fresh), 0);
+        AppState stored;
+        LoadWeek(stored, CurrentWeekStart(), {});
+        QTEST(RestDays(stored), "restDays");
+        AppState trainedAhead;
+        LoadWeek(trainedAhead, CurrentWeekStart(), {{}, {}, {}, {}, {}, {}, u"Run|-1|5|"_s});
+        QTEST(RestDays(trainedAhead), "restDays");
     }
 
     // Trained on Monday of last week and on Tuesday of this one, seen on Thursday: 6 rest days last
