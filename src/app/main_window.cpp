@@ -203,9 +203,9 @@ void BuildProgressPage()
     CreateChart(ProgressChart, 8, 38, 400, 136);
     // Exercise, record, value, date: narrower than the list by its scroll bar.
     CreateColumnList(ProgressRecordsList, 8, 180, 400, 86, QString(), 100);
-    AddColumn(ProgressRecordsList, 1, QString(), 118);
-    AddColumn(ProgressRecordsList, 2, QString(), 74);
-    AddColumn(ProgressRecordsList, 3, QString(), 84);
+    AddColumn(ProgressRecordsList, 1, QString(), 132);
+    AddColumn(ProgressRecordsList, 2, QString(), 66);
+    AddColumn(ProgressRecordsList, 3, QString(), 78);
     CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
     EndPanel();
 }
