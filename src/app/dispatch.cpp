@@ -161,6 +161,7 @@ void DispatchEvent(AppState& s, int eventKind)
     case ExerciseCountField:
     case ExerciseAmountField:
     case ExerciseDescrField:
+    case ExerciseWeightField:
         ApplyExerciseForm(s);
         break;
     case WeekCombo:

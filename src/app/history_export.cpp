@@ -3,6 +3,7 @@
 #include "app/history_export_view.h"
 #include "base/today.h"
 #include "lang/string_table.h"
+#include "storage/config.h"
 #include "storage/data_files.h"
 #include "storage/history_csv.h"
 #include "storage/text_file.h"
@@ -56,6 +57,8 @@ int RunExportCommand(const QString& target)
     history.close();
 
     AppState s;
+    // ini.ini dates the newest stored week; reading it writes nothing.
+    ReadConfigFile(s, ConfigFileName);
     LoadHistoryFile(s);
     switch (WriteCsvFile(target, HistoryCsv(s, Today()))) {
     case CsvWriteResult::Written:

@@ -47,9 +47,10 @@ void BuildExercisePanel(AppState& s)
     CreateLabel(ExerciseNameLabel, 9, 39, 80, 20, Text(u"Exercise", u"Name"), 0);
     CreateTextField(ExerciseNameField, 99, 39, 90, 20, QString(), 0);
     CreateLabel(ExerciseCountLabel, 199, 39, 80, 20, Text(u"Exercise", u"Count"), 0);
-    CreateTextField(ExerciseCountField, 269, 39, 30, 20, QString(), 0);
-    CreateLabel(ExerciseDividerLabel, 299, 39, 20, 20, Text(u"Exercise", u"Divider"), 1);
-    CreateTextField(ExerciseAmountField, 319, 39, 30, 20, QString(), 0);
+    // Wide enough for a half marathon ("21,1") and a hundred repetitions.
+    CreateTextField(ExerciseCountField, 269, 39, 34, 20, QString(), 0);
+    CreateLabel(ExerciseDividerLabel, 303, 39, 12, 20, Text(u"Exercise", u"Divider"), 1);
+    CreateTextField(ExerciseAmountField, 315, 39, 34, 20, QString(), 0);
     CreateLabel(ExerciseDescrLabel, 9, 69, 80, 20, Text(u"Exercise", u"Descr"), 0);
     CreateTextField(ExerciseDescrField, 99, 69, 90, 20, QString(), 0);
     CreateLabel(ExerciseWeightLabel, 199, 69, 70, 20, Text(u"Exercise", u"Weight"), 0);
@@ -214,9 +215,9 @@ void BuildProgressPage()
     CreateChart(ProgressChart, 8, 38, 400, 136);
     // Exercise, record, value, date: narrower than the list by its scroll bar.
     CreateColumnList(ProgressRecordsList, 8, 180, 400, 86, QString(), 100);
-    AddColumn(ProgressRecordsList, 1, QString(), 118);
-    AddColumn(ProgressRecordsList, 2, QString(), 74);
-    AddColumn(ProgressRecordsList, 3, QString(), 84);
+    AddColumn(ProgressRecordsList, 1, QString(), 132);
+    AddColumn(ProgressRecordsList, 2, QString(), 66);
+    AddColumn(ProgressRecordsList, 3, QString(), 78);
     CreateLink(ExportLink, 8, 272, 400, 20, Text(u"Progress", u"Export"), AppState::LinkBlue);
     CreateLink(ImportLink, 208, 272, 200, 20, Text(u"Import", u"Link"), AppState::LinkBlue);
     EndPanel();

@@ -235,7 +235,7 @@ static constexpr TextPair Pairs[] = {
     {u"Volume", u"Sätze × Wiederholungen × kg pro Woche"},
     {u"Heaviest", u"Schwerstes Gewicht (kg) der Woche"},
     {u"Highest", u"Woche ab Montag, je Balken das Höchste aus {replace} Wochen"},
-    {u"MostReps", u"Meiste Wiederholungen"},
+    {u"MostReps", u"Meiste Wdh. im Satz"},
     {u"MostSets", u"Meiste Sätze"},
     {u"Longest", u"Längste Strecke"},
     {u"HeaviestLift", u"Schwerstes Gewicht"},

@@ -70,9 +70,10 @@ int32_t RestDays(const AppState& s)
     for (size_t week = 0; week < mondays.size(); ++week) {
         for (int day = 0; day < 7; ++day) {
             if (mondays[week].addDays(day) >= today && IsBlank(s.TrainingHistory[week].days[size_t(day)].exercises))
-                ++ahead;
+                AddTo(ahead, 1);
         }
     }
+    // A fresh history counted no empty day at all: nothing to take away from.
     return std::max(0, int32_t(uint32_t(s.Stats.emptyDays) - uint32_t(ahead)));
 }
 

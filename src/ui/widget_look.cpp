@@ -37,6 +37,8 @@ bool SetFrontColor(RegisteredWidget& entry, const QColor& color)
         SetPaletteColor(entry.widget, QPalette::WindowText, color);
     else if (entry.kind == LinkKind)
         static_cast<LinkWidget*>(entry.widget.data())->setFrontColor(color);
+    else if (entry.kind == TextFieldKind)
+        SetEnabledPaletteColor(entry.widget, QPalette::Text, color);
     else
         return false;
     return true;

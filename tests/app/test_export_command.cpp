@@ -93,6 +93,23 @@ class TestExportCommand : public QObject
         QCOMPARE(Snapshot(work.path()), before); // no ini.ini, no tmp.txt, no temporary file left
     }
 
+    // The newest stored week's date in ini.ini dates a history whose last training lies years back,
+    // whatever the real date of the child.
+    void datesTheHistoryByTheNewestWeek()
+    {
+        TestWorkdir work(false);
+        QString history = u"$0.2\r\n#146\r\n"_s; // Monday 26 May 2025
+        for (const QString& key : AppState::DayKeys)
+            history += u'=' + key + u"\r\n"_s + (key == u"Monday"_s ? u"Squat|3|5||100"_s : QString()) + u"\r\n\r\n"_s;
+        work.writeFile(HistoryFileName, Utf16Le(history));
+        const QByteArray ini = "NewestWeek = 2025-05-26\r\n";
+        work.writeFile(u"ini.ini"_s, ini);
+        const Run run = RunExport(work.path(), {u"out.csv"_s});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(work.readFile(u"out.csv"_s).contains("\r\n2025-05-26,Monday,Squat,3,5,,,100\r\n"));
+        QCOMPARE(work.readFile(u"ini.ini"_s), ini);
+    }
+
     void errorsWriteNothing_data()
     {
         QTest::addColumn<bool>("withHistory");

@@ -103,7 +103,8 @@ class MainWindowTest : public QObject
             {"SaveButton", SaveButton, PictureKind, -1, 747, 390, 60, 60},
             {"CalendarPanel", CalendarPanel, PanelKind, -1, 10, 10, 360, 210},
             {"WeekCombo", WeekCombo, ComboBoxKind, CalendarPanel, 9, 9, 110, 20},
-            {"DayList", DayList, ListKind, CalendarPanel, 9, 39, 110, 156},
+            {"DayList", DayList, ListKind, CalendarPanel, 9, 39, 110, 130},
+            {"DayDateLabel", DayDateLabel, LabelKind, CalendarPanel, 9, 175, 110, 20},
             {"CalendarList", CalendarList, ColumnListKind, CalendarPanel, 129, 39, 220, 156},
             {"ExerciseCombo", ExerciseCombo, ComboBoxKind, CalendarPanel, 129, 9, 160, 20},
             {"CalendarAddButton", CalendarAddButton, PictureKind, CalendarPanel, 299, 9, 20, 20},
@@ -113,11 +114,14 @@ class MainWindowTest : public QObject
             {"ExerciseNameLabel", ExerciseNameLabel, LabelKind, ExercisePanel, 9, 39, 80, 20},
             {"ExerciseNameField", ExerciseNameField, TextFieldKind, ExercisePanel, 99, 39, 90, 20},
             {"ExerciseCountLabel", ExerciseCountLabel, LabelKind, ExercisePanel, 199, 39, 80, 20},
-            {"ExerciseCountField", ExerciseCountField, TextFieldKind, ExercisePanel, 269, 39, 30, 20},
-            {"ExerciseDividerLabel", ExerciseDividerLabel, LabelKind, ExercisePanel, 299, 39, 20, 20},
-            {"ExerciseAmountField", ExerciseAmountField, TextFieldKind, ExercisePanel, 319, 39, 30, 20},
+            {"ExerciseCountField", ExerciseCountField, TextFieldKind, ExercisePanel, 269, 39, 34, 20},
+            {"ExerciseDividerLabel", ExerciseDividerLabel, LabelKind, ExercisePanel, 303, 39, 12, 20},
+            {"ExerciseAmountField", ExerciseAmountField, TextFieldKind, ExercisePanel, 315, 39, 34, 20},
             {"ExerciseDescrLabel", ExerciseDescrLabel, LabelKind, ExercisePanel, 9, 69, 80, 20},
             {"ExerciseDescrField", ExerciseDescrField, TextFieldKind, ExercisePanel, 99, 69, 90, 20},
+            {"ExerciseWeightLabel", ExerciseWeightLabel, LabelKind, ExercisePanel, 199, 69, 70, 20},
+            {"ExerciseWeightField", ExerciseWeightField, TextFieldKind, ExercisePanel, 269, 69, 50, 20},
+            {"ExerciseWeightUnitLabel", ExerciseWeightUnitLabel, LabelKind, ExercisePanel, 319, 69, 30, 20},
             {"ExerciseAddButton", ExerciseAddButton, PictureKind, ExercisePanel, 299, 9, 20, 20},
             {"ExerciseDeleteButton", ExerciseDeleteButton, PictureKind, ExercisePanel, 329, 9, 20, 20},
             {"StatsTitleBar", StatsTitleBar, PanelKind, -1, 10, 340, 730, 20},
@@ -199,7 +203,8 @@ class MainWindowTest : public QObject
             {"ProgressPage", ProgressPage, PanelKind, -1, 380, 30, 420, 300},
             {"ProgressMeasureCombo", ProgressMeasureCombo, ComboBoxKind, ProgressPage, 8, 8, 190, 20},
             {"ProgressExerciseCombo", ProgressExerciseCombo, ComboBoxKind, ProgressPage, 218, 8, 190, 20},
-            {"ProgressChart", ProgressChart, ChartKind, ProgressPage, 8, 38, 400, 226},
+            {"ProgressChart", ProgressChart, ChartKind, ProgressPage, 8, 38, 400, 136},
+            {"ProgressRecordsList", ProgressRecordsList, ColumnListKind, ProgressPage, 8, 180, 400, 86},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.id << r.kind << r.parent << QRect(r.x, r.y, r.w, r.h);
@@ -579,29 +584,12 @@ class MainWindowTest : public QObject
         ActivateWindow();
         SetExerciseDetailsDisabled(s, 0);
         NativeWidget(WeekCombo)->setFocus();
-        const QList<WidgetId> round{ExerciseCombo,
-                                    CalendarAddButton,
-                                    CalendarDeleteButton,
-                                    DayList,
-                                    CalendarList,
-                                    ExerciseAddButton,
-                                    ExerciseDeleteButton,
-                                    ExerciseNameField,
-                                    ExerciseCountField,
-                                    ExerciseAmountField,
-                                    ExerciseDescrField,
-                                    StartLink,
-                                    ReviewLink,
-                                    OptionsLink,
-                                    InfoLink,
-                                    ProgressLink,
-                                    ProfileLink,
-                                    NotesEditor,
-                                    PlanLink,
-                                    TodayPlanList,
-                                    DiaryEditor,
-                                    SaveButton,
-                                    WeekCombo};
+        const QList<WidgetId> round{ExerciseCombo,      CalendarAddButton,   CalendarDeleteButton, DayList,
+                                    CalendarList,       ExerciseAddButton,   ExerciseDeleteButton, ExerciseNameField,
+                                    ExerciseCountField, ExerciseAmountField, ExerciseDescrField,   ExerciseWeightField,
+                                    StartLink,          ReviewLink,          OptionsLink,          InfoLink,
+                                    ProgressLink,       ProfileLink,         NotesEditor,          PlanLink,
+                                    TodayPlanList,      DiaryEditor,         SaveButton,           WeekCombo};
         QCOMPARE(TabWalk(int(round.size())), round);
         QCOMPARE(TabWalk(2, true), (QList<WidgetId>{SaveButton, DiaryEditor}));
         click(OptionsLink);
@@ -614,8 +602,8 @@ class MainWindowTest : public QObject
         QCOMPARE(TabWalk(2), (QList<WidgetId>{UpdatesLink, SaveButton}));
         click(ProgressLink);
         NativeWidget(ProgressLink)->setFocus();
-        QCOMPARE(TabWalk(5),
-                 (QList<WidgetId>{ProgressMeasureCombo, ProgressExerciseCombo, ExportLink, ImportLink, SaveButton}));
+        QCOMPARE(TabWalk(6), (QList<WidgetId>{ProgressMeasureCombo, ProgressExerciseCombo, ProgressRecordsList,
+                                              ExportLink, ImportLink, SaveButton}));
     }
 
     void tabInTheEditorsMovesOn()

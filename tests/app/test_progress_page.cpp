@@ -107,8 +107,11 @@ class ProgressPageTest : public QObject
     void chartFollowsTheChoices()
     {
         click(ProgressLink);
-        QCOMPARE(Rows(ProgressMeasureCombo), (QStringList{u"Trainingstage pro Woche"_s, u"Sätze pro Woche"_s,
-                                                          u"Wiederholungen pro Woche"_s, u"Kilometer pro Woche"_s}));
+        // Each measure says what it adds.
+        QCOMPARE(Rows(ProgressMeasureCombo),
+                 (QStringList{u"Trainingstage pro Woche"_s, u"Sätze pro Woche"_s, u"Sätze × Wiederholungen pro Woche"_s,
+                              u"Kilometer pro Woche"_s, u"Sätze × Wiederholungen × kg pro Woche"_s,
+                              u"Schwerstes Gewicht (kg) der Woche"_s}));
         // One entry per name: days store names, not catalogue rows.
         QCOMPARE(Rows(ProgressExerciseCombo),
                  (QStringList{u"Alle Übungen"_s, u"Kniebeugen"_s, u"Laufen"_s, u"Rudern, sitzend"_s}));

@@ -152,6 +152,12 @@ constexpr Expected Widgets[] = {
      u"Daily backups kept"},
     {"BackupsKeptUnitLabel", BackupsKeptUnitLabel, QAccessible::StaticText, u"tägliche Sicherungen (0 = keine)",
      u"daily backups (0 = none)"},
+    {"ExerciseWeightLabel", ExerciseWeightLabel, QAccessible::StaticText, u"Gewicht:", u"Weight:"},
+    {"ExerciseWeightField", ExerciseWeightField, QAccessible::EditableText, u"Gewicht in Kilogramm",
+     u"Weight in kilograms"},
+    {"ExerciseWeightUnitLabel", ExerciseWeightUnitLabel, QAccessible::StaticText, u"kg", u"kg"},
+    {"DayDateLabel", DayDateLabel, QAccessible::StaticText, nullptr, nullptr},
+    {"ProgressRecordsList", ProgressRecordsList, QAccessible::Table, u"Persönliche Rekorde", u"Personal records"},
 };
 
 QAccessibleInterface* Face(WidgetId id)

@@ -1,5 +1,8 @@
 // The progress page on a real display: its tab shows it where the other pages lie, with the link
-// colours of the scheme, and its export goes through the real save dialogue.
+// colours of the scheme, and its export goes through the real save dialogue; a run of 5.5 km and a
+// squat of 3 x 5 at 100 kg typed into the form are saved, come back after a restart, are exported
+// and charted.
+#include "storage/data_files.h"
 #include "support/display.h"
 #include "support/test_support.h"
 #include "support/window_places.h"
@@ -87,6 +90,74 @@ class ProgressDisplayTest : public QObject
         const QColor chart = screenOf(window, origin).pixelColor(origin + places::ChartInside);
         if (schemeOn)
             QCOMPARE(chart, QColor(253, 253, 253));
+        display_.clickCloseBox(window);
+        QVERIFY(program.waitForExit());
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    void decimalsAndWeightsFromFormToChart()
+    {
+        TestWorkdir work;
+        work.stageFreshData();
+        work.copyShippedLanguages();
+        {
+            RunningProgram program(display_, work.path());
+            const QString window = program.waitForMainWindow();
+            QVERIFY(!window.isEmpty());
+            const auto fill = [&](QPoint field, const QString& text) {
+                display_.click(window, field.x(), field.y());
+                display_.key(window, QStringLiteral("ctrl+a"));
+                display_.type(window, text);
+            };
+            // A new exercise is a distance of 0 km; the form takes "5.5" as it stands.
+            display_.click(window, places::ExerciseAddButton.x(), places::ExerciseAddButton.y());
+            fill(places::ExerciseNameField, QStringLiteral("Run"));
+            fill(places::ExerciseAmountField, QStringLiteral("5.5"));
+            display_.click(window, places::CalendarAddButton.x(), places::CalendarAddButton.y());
+            display_.click(window, places::ExerciseAddButton.x(), places::ExerciseAddButton.y());
+            fill(places::ExerciseNameField, QStringLiteral("Squat"));
+            fill(places::ExerciseCountField, QStringLiteral("3"));
+            fill(places::ExerciseAmountField, QStringLiteral("5"));
+            fill(places::ExerciseWeightField, QStringLiteral("100"));
+            display_.click(window, places::CalendarAddButton.x(), places::CalendarAddButton.y());
+            display_.click(window, places::SaveButton.x(), places::SaveButton.y());
+            QVERIFY(WaitUntil([&] {
+                return work.readFile(HistoryFileName).contains(Utf16Le(QStringLiteral("Run|-1|5.5|\\Squat|3|5||100")));
+            }));
+            display_.clickCloseBox(window);
+            QVERIFY(program.waitForExit());
+            QCOMPARE(program.exitCode(), 0);
+        }
+        QVERIFY(work.readFile(ExerciseFileName).endsWith(Utf16Le(QStringLiteral("Run|-1|5.5|\r\nSquat|3|5||100\r\n"))));
+
+        RunningProgram program(display_, work.path());
+        const QString window = program.waitForMainWindow();
+        QVERIFY(!window.isEmpty());
+        display_.click(window, places::ProgressLink.x(), places::ProgressLink.y());
+        QPoint origin;
+        QVERIFY(WaitUntil([&] {
+            return screenOf(window, origin).pixelColor(origin + places::ChartInside) == QColor(253, 253, 253);
+        }));
+        // Kilometres per week: a chart of its own, another than that of the training days.
+        const QImage days = screenOf(window, origin).copy(places::ChartArea.translated(origin));
+        display_.click(window, places::ProgressMeasureCombo.x(), places::ProgressMeasureCombo.y());
+        display_.key(window, QStringLiteral("Down"));
+        display_.key(window, QStringLiteral("Down"));
+        display_.key(window, QStringLiteral("Down"));
+        display_.key(window, QStringLiteral("Return"));
+        QVERIFY(WaitUntil([&] { return screenOf(window, origin).copy(places::ChartArea.translated(origin)) != days; }));
+
+        display_.click(window, places::ExportLink.x(), places::ExportLink.y());
+        const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
+        QVERIFY(!dialog.isEmpty());
+        display_.key(dialog, QStringLiteral("ctrl+a"));
+        display_.type(dialog, work.path() + QStringLiteral("/training.csv"));
+        display_.key(dialog, QStringLiteral("Return"));
+        const QString done = display_.waitForWindow(QStringLiteral("^Export history$"));
+        QVERIFY(!done.isEmpty());
+        display_.key(done, QStringLiteral("Return"));
+        const QByteArray csv = work.readFile(QStringLiteral("training.csv"));
+        QVERIFY2(csv.contains(",Run,-1,5.5,,,\r\n") && csv.contains(",Squat,3,5,,,100\r\n"), csv.constData());
         display_.clickCloseBox(window);
         QVERIFY(program.waitForExit());
         QCOMPARE(program.exitCode(), 0);

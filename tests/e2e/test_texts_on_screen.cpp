@@ -1,12 +1,14 @@
 // What a user sees on a real X screen with real fonts: every text that the built-in table and the
 // shipped language files put into a label, link, text field or the coach's balloon shows whole at
 // 7 pt or more inside its widget, or is cut short with the whole text as its tooltip; the balloon's
-// words keep off its outline; statistics values of up to ten digits show whole.
+// words keep off its outline; statistics values of up to ten digits show whole; the numbers of the
+// exercise form and the day's date show whole.
 #include "app/folders_view.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
 #include "coach/coach_says.h"
+#include "lang/decimal_separator.h"
 #include "lang/string_table.h"
 #include "support/display.h"
 #include "support/test_support.h"
@@ -150,6 +152,18 @@ class TextsOnScreenTest : public QObject
         for (const auto& text : later) {
             SetWidgetText(text.id, GetText(QStringView(text.group), QStringView(text.key)));
             VERIFY_READABLE(text.id, QStringView(text.key).toString());
+        }
+        // Numbers as the form shows them, with the language's separator, and a day's date.
+        const std::pair<WidgetId, QString> numbers[] = {
+            {ExerciseCountField, u"-1"_s},
+            {ExerciseAmountField, ShownNumber(21.1)},
+            {ExerciseAmountField, ShownNumber(100)},
+            {ExerciseWeightField, ShownNumber(102.5)},
+            {DayDateLabel, QDate(2026, 12, 30).toString(GetText(u"Progress", u"DateFormat"))},
+        };
+        for (const auto& [id, text] : numbers) {
+            SetWidgetText(id, text);
+            VERIFY_READABLE(id, text);
         }
 
         const auto* balloon = qobject_cast<const QLabel*>(NativeWidget(CoachSpeech));

@@ -12,6 +12,10 @@ constexpr QPoint CalendarDeleteButton{349, 29};
 constexpr QPoint CalendarPanelCorner{12, 217}; // inside the panel, beside its children
 constexpr QPoint ExerciseAddButton{319, 249};
 constexpr QPoint ExerciseNameField{154, 279};
+constexpr QPoint ExerciseCountField{284, 279};
+constexpr QPoint ExerciseAmountField{334, 279};
+constexpr QPoint ExerciseWeightField{304, 309};
+constexpr QPoint CalendarAddButton{319, 29};
 // The page links stand 16 pixels apart by their drawn widths; these are the English texts' places.
 constexpr QPoint InfoLink{555, 20};
 constexpr QRect InfoLinkText{544, 13, 22, 15};
@@ -27,6 +31,8 @@ constexpr QPoint UpdatesLink{620, 108};
 constexpr QRect UpdatesLinkArea{588, 98, 190, 20};
 constexpr QPoint ChartInside{588, 73}; // inside the chart's top margin; the start page has its profile there
 constexpr QPoint ExportLink{420, 312};
+constexpr QPoint ProgressMeasureCombo{483, 48};
+constexpr QRect ChartArea{388, 68, 400, 136};
 constexpr QPoint SaveButton{777, 420};
 constexpr QRect SaveButtonArea{747, 390, 60, 60};
 constexpr QRect PageArea{380, 30, 420, 300}; // where each tab page lies

@@ -247,6 +247,12 @@ class TestCalendar : public QObject
         QTest::newRow("fields as they stand")
             << QStringLiteral("Row|12abc|007|x") << QStringLiteral("Row\n12abc - 007\nx");
         QTest::newRow("name only") << QStringLiteral("Solo") << QStringLiteral("Solo\n - \n");
+        // Decimals with the interface language's separator (the built-in texts: ","), a weight after the numbers.
+        QTest::newRow("decimal distance") << QStringLiteral("Run|-1|5.5|") << QStringLiteral("Run\n5,5 km\n");
+        QTest::newRow("weight") << QStringLiteral("Squat|3|5|tief|102.5")
+                                << QStringLiteral("Squat\n3 - 5, 102,5 kg\ntief");
+        QTest::newRow("a fifth field that is no weight")
+            << QStringLiteral("Squat|3|5|tief|schwer") << QStringLiteral("Squat\n3 - 5\ntief");
     }
     void calendarRowText()
     {
@@ -281,13 +287,23 @@ class TestCalendar : public QObject
         TestWorkdir dir;
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
-        for (int start : {1, 8, 15})
+        PinToday(QDate(2026, 1, 21));
+        for (int start : {5, 12, 19})
             AddWeek(s, start);
         s.SelectedWeek = 1;
         FillWeekCombo(s);
-        QCOMPARE(Rows(WeekCombo),
-                 (QStringList{QStringLiteral(" 1. Woche"), QStringLiteral(" 2. Woche"), QStringLiteral(" 3. Woche")}));
+        // Each week with its Monday, so that a date is found without counting weeks.
+        QCOMPARE(Rows(WeekCombo), (QStringList{QStringLiteral(" 1. Woche \u2013 05.01.2026"),
+                                               QStringLiteral(" 2. Woche \u2013 12.01.2026"),
+                                               QStringLiteral(" 3. Woche \u2013 19.01.2026")}));
         QCOMPARE(GetState(WeekCombo), 1);
+        ShowDay(s, 1, 2);
+        QCOMPARE(ShownText(DayDateLabel), QStringLiteral("14.01.2026"));
+        // The plan has no dates.
+        s.PlanEditMode = 1;
+        ShowDay(s, 1, 2);
+        QCOMPARE(ShownText(DayDateLabel), QString());
+        PinToday(QDate());
     }
 
     void addSelectedExercise_data()

@@ -1,4 +1,6 @@
 #include "support/test_support.h"
+#include "training/calendar.h"
+#include "training/exercise_item.h"
 #include "training/exercises.h"
 #include "training/window_fixture.h"
 
@@ -6,6 +8,7 @@
 #include "lang/string_table.h"
 
 #include <QTest>
+#include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +33,11 @@ static QStringList Form()
             GetWidgetText(ExerciseDescrField)};
 }
 
+static QString ToolTip(WidgetId id)
+{
+    return NativeWidget(id)->toolTip();
+}
+
 class TestExercises : public QObject
 {
     Q_OBJECT
@@ -51,6 +59,13 @@ class TestExercises : public QObject
         QTest::newRow("count 0 is a distance") << Entry(u"Walk", 0, 5, u"") << QStringLiteral("Walk: 5 km | ");
         QTest::newRow("negative count") << Entry(u"Row", -7, 2, u"x") << QStringLiteral("Row: 2 km | x");
         QTest::newRow("negative amount") << Entry(u"Dip", 1, -2, u"") << QStringLiteral("Dip: 1 - -2 | ");
+        // Numbers as the built-in (German) texts write them.
+        QTest::newRow("decimal distance")
+            << Entry(u"Lauf", -1, 21.1, u"Halbmarathon") << QStringLiteral("Lauf: 21,1 km | Halbmarathon");
+        QTest::newRow("weight") << ExerciseEntry(u"Squat"_s, 3, 5, u"tief"_s, 100.0)
+                                << QStringLiteral("Squat: 3 - 5, 100 kg | tief");
+        QTest::newRow("decimal weight on a distance")
+            << ExerciseEntry(u"Marsch"_s, -1, 12.5, QString(), 7.5) << QStringLiteral("Marsch: 12,5 km, 7,5 kg | ");
     }
     void label()
     {
@@ -83,49 +98,117 @@ class TestExercises : public QObject
         QCOMPARE(PictureImage(ExerciseAddButton), s.AddImage);
     }
 
-    // Every change of the form goes straight into the selected entry; its row shows the texts as typed.
+    // Every change of the form goes straight into the selected entry, as far as its numbers are numbers
+    // the exercise can have; a refused field keeps the entry's value, is marked and says why. The row
+    // shows the entry as stored.
     void applyForm_data()
     {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<int>("storedCount");
-        QTest::addColumn<int>("storedAmount");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("rebuiltRow");
-        QTest::newRow("sets") << u"3"_s << u"12"_s << 3 << 12 << u"Press: 3 - 12 | Bench"_s
-                              << u"Press: 3 - 12 | Bench"_s;
+        QTest::addColumn<QString>("refused"); // the fields marked: c(ount), a(mount), w(eight)
+        // The entry before: Neu|3|10|| with a weight of 20.
+        QTest::newRow("sets") << u"3"_s << u"12"_s << u""_s << u"Press|3|12|Bench"_s << u"Press: 3 - 12 | Bench"_s
+                              << u""_s;
         QTest::newRow("-1 makes a distance")
-            << u"-1"_s << u"5"_s << -1 << 5 << u"Press: 5 km | Bench"_s << u"Press: 5 km | Bench"_s;
+            << u"-1"_s << u"5"_s << u""_s << u"Press|-1|5|Bench"_s << u"Press: 5 km | Bench"_s << u""_s;
         QTest::newRow("0 shows as a distance")
-            << u"0"_s << u"5"_s << 0 << 5 << u"Press: 5 km | Bench"_s << u"Press: 5 km | Bench"_s;
+            << u"0"_s << u"5"_s << u""_s << u"Press|0|5|Bench"_s << u"Press: 5 km | Bench"_s << u""_s;
+        QTest::newRow("decimal kilometres with a point")
+            << u"-1"_s << u"5.5"_s << u""_s << u"Press|-1|5.5|Bench"_s << u"Press: 5,5 km | Bench"_s << u""_s;
+        QTest::newRow("decimal kilometres with a comma")
+            << u"-1"_s << u"21,1"_s << u""_s << u"Press|-1|21.1|Bench"_s << u"Press: 21,1 km | Bench"_s << u""_s;
+        QTest::newRow("a weight with a comma") << u"3"_s << u"5"_s << u"102,5"_s << u"Press|3|5|Bench|102.5"_s
+                                               << u"Press: 3 - 5, 102,5 kg | Bench"_s << u""_s;
+        QTest::newRow("a word for the count")
+            << u"three"_s << u"10"_s << u""_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"c"_s;
         QTest::newRow("letters after the number")
-            << u"12abc"_s << u"5"_s << 12 << 5 << u"Press: 12abc - 5 | Bench"_s << u"Press: 12 - 5 | Bench"_s;
-        QTest::newRow("no number") << u"abc"_s << u"x7"_s << 0 << 0 << u"Press: x7 km | Bench"_s
-                                   << u"Press: 0 km | Bench"_s;
-        QTest::newRow("hexadecimal") << u" $10"_s << u"%101"_s << 16 << 5 << u"Press:  $10 - %101 | Bench"_s
-                                     << u"Press: 16 - 5 | Bench"_s;
+            << u"12abc"_s << u"5"_s << u""_s << u"Press|3|5|Bench"_s << u"Press: 3 - 5 | Bench"_s << u"c"_s;
+        QTest::newRow("no count at all") << u""_s << u"5"_s << u""_s << u"Press|3|5|Bench"_s
+                                         << u"Press: 3 - 5 | Bench"_s << u"c"_s;
+        QTest::newRow("two separators") << u"3"_s << u"5.5.5"_s << u""_s << u"Press|3|10|Bench"_s
+                                        << u"Press: 3 - 10 | Bench"_s << u"a"_s;
+        QTest::newRow("fractional repetitions")
+            << u"3"_s << u"5,5"_s << u""_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"a"_s;
+        QTest::newRow("fractional sets") << u"2.5"_s << u"10"_s << u""_s << u"Press|3|10|Bench"_s
+                                         << u"Press: 3 - 10 | Bench"_s << u"c"_s;
+        QTest::newRow("a count below -1")
+            << u"-2"_s << u"10"_s << u""_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"c"_s;
+        QTest::newRow("too many repetitions")
+            << u"3"_s << u"100001"_s << u""_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"a"_s;
+        QTest::newRow("hexadecimal is not typed")
+            << u"$10"_s << u"%101"_s << u""_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"ca"_s;
+        QTest::newRow("a negative weight")
+            << u"3"_s << u"10"_s << u"-5"_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"w"_s;
+        QTest::newRow("a weight that is no number")
+            << u"3"_s << u"10"_s << u"80kg"_s << u"Press|3|10|Bench"_s << u"Press: 3 - 10 | Bench"_s << u"w"_s;
+        QTest::newRow("blanks around numbers")
+            << u" 4 "_s << u" 8"_s << u" 60 "_s << u"Press|4|8|Bench|60"_s << u"Press: 4 - 8, 60 kg | Bench"_s << u""_s;
     }
     void applyForm()
     {
         QFETCH(QString, count);
         QFETCH(QString, amount);
+        QFETCH(QString, weight);
+        QFETCH(QString, refused);
         TestWorkdir dir;
         AppState s;
         QVERIFY(BuildTrainingWindow(s));
-        s.ExerciseCatalogue = {Entry(u"Sit", 1, 1, u""), Entry(u"Neu", -1, 0, u"")};
+        s.ExerciseCatalogue = {Entry(u"Sit", 1, 1, u""), Entry(u"Neu", 3, 10, u"")};
         FillExerciseCombo(s);
         SetForm(QStringLiteral("Press"), count, amount, QStringLiteral("Bench"));
+        SetWidgetText(ExerciseWeightField, weight);
         ApplyExerciseForm(s);
-        const ExerciseEntry& entry = s.ExerciseCatalogue[1];
-        QCOMPARE(entry.name, QStringLiteral("Press"));
-        QTEST(int(entry.count), "storedCount");
-        QTEST(int(entry.amount), "storedAmount");
-        QCOMPARE(entry.description, QStringLiteral("Bench"));
+        QTEST(ExerciseItemText(s.ExerciseCatalogue[1]), "stored");
         QCOMPARE(s.ExerciseCatalogue[0].name, QStringLiteral("Sit"));
         QTEST(ItemText(ExerciseCombo, 1), "row");
         QCOMPARE(GetState(ExerciseCombo), 1);
         FillExerciseCombo(s);
-        QTEST(ItemText(ExerciseCombo, 1), "rebuiltRow");
+        QTEST(ItemText(ExerciseCombo, 1), "row");
+        const std::pair<QChar, WidgetId> fields[] = {
+            {u'c', ExerciseCountField}, {u'a', ExerciseAmountField}, {u'w', ExerciseWeightField}};
+        for (const auto& [letter, field] : fields) {
+            const WidgetInfo info = GetWidgetInfo(field);
+            QCOMPARE(info.backColor == AppState::MarkBackColor, refused.contains(letter));
+            QCOMPARE(!ToolTip(field).isEmpty(), refused.contains(letter));
+        }
+    }
+
+    // The tooltip of a refused field says why, in the interface language, and which value stays; an
+    // accepted number clears the mark.
+    void refusalSaysWhyAndClears()
+    {
+        TestWorkdir dir;
+        AppState s;
+        QVERIFY(BuildTrainingWindow(s));
+        s.ExerciseCatalogue = {Entry(u"Lauf", -1, 5.5, u"")};
+        FillExerciseCombo(s);
+        ShowSelectedExercise(s);
+        QCOMPARE(GetWidgetText(ExerciseAmountField), u"5,5"_s);
+        SetWidgetText(ExerciseAmountField, u"fünf"_s);
+        ApplyExerciseForm(s);
+        QCOMPARE(ToolTip(ExerciseAmountField), u"Keine Zahl. Es bleibt der letzte gültige Wert: 5,5"_s);
+        QCOMPARE(GetWidgetInfo(ExerciseAmountField).frontColor, AppState::MarkColor);
+        // A count that would make 5.5 repetitions waits for a whole amount.
+        SetWidgetText(ExerciseAmountField, u"5,5"_s);
+        SetWidgetText(ExerciseCountField, u"3"_s);
+        ApplyExerciseForm(s);
+        QCOMPARE(ExerciseItemText(s.ExerciseCatalogue[0]), u"Lauf|-1|5.5|"_s);
+        QCOMPARE(ToolTip(ExerciseAmountField),
+                 u"Sätze und Wiederholungen sind ganze Zahlen. Es bleibt der letzte gültige Wert: 5,5"_s);
+        SetWidgetText(ExerciseAmountField, u"6"_s);
+        ApplyExerciseForm(s);
+        QCOMPARE(ExerciseItemText(s.ExerciseCatalogue[0]), u"Lauf|3|6|"_s);
+        QVERIFY(ToolTip(ExerciseAmountField).isEmpty());
+        QVERIFY(GetWidgetInfo(ExerciseAmountField).backColor != AppState::MarkBackColor);
+        SetWidgetText(ExerciseCountField, u"-7"_s);
+        ApplyExerciseForm(s);
+        QCOMPARE(ToolTip(ExerciseCountField), u"Nur Zahlen von -1 bis 100000. Es bleibt der letzte gültige Wert."_s);
+        // The entry as it stands goes into the day: the refused count added nothing.
+        AddWeek(s, 10);
+        QCOMPARE(AddExerciseToDay(s, 0), u"Lauf|3|6|"_s);
     }
 
     void showSelectedExercise()
@@ -182,6 +265,22 @@ class TestExercises : public QObject
         QCOMPARE(GetState(ExerciseCombo), 1);
         QCOMPARE(Form(),
                  (QStringList{QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("c")}));
+    }
+
+    // What is typed into the weight field goes into the entry at once, like the other fields.
+    void typedWeightReachesTheEntry()
+    {
+        TestWorkdir dir;
+        AppState s;
+        QVERIFY(BuildTrainingWindow(s));
+        s.ExerciseCatalogue = {Entry(u"Squat", 3, 5, u"")};
+        FillExerciseCombo(s);
+        ShowSelectedExercise(s);
+        SetExerciseDetailsDisabled(s, 0);
+        QTest::keyClicks(NativeWidget(ExerciseWeightField), QStringLiteral("102,5"));
+        DispatchPending(s);
+        QCOMPARE(ExerciseItemText(s.ExerciseCatalogue[0]), u"Squat|3|5||102.5"_s);
+        QCOMPARE(ItemText(ExerciseCombo, 0), u"Squat: 3 - 5, 102,5 kg | "_s);
     }
 
     // "|" and the backslash separate the fields and items of stored exercises, so the form refuses them.

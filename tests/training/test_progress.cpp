@@ -1,16 +1,29 @@
-// The progress chart's data: weekly values over a fixture history, the weeks' Mondays, the bars.
+// The progress page's data: weekly values over fixture histories, the bars, and the personal records.
 #include "base/today.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
 #include "training/calendar.h"
+#include "training/personal_records.h"
 #include "training/progress.h"
 
 #include <QFile>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using Series = std::vector<int64_t>;
+using Series = std::vector<double>;
 Q_DECLARE_METATYPE(Series)
+
+static AppState LoadRecordsFixture()
+{
+    TestWorkdir work;
+    QFile fixture(SourceDir() + u"/tests/fixtures/storage/history_records.txt"_s);
+    if (fixture.open(QIODevice::ReadOnly))
+        work.writeFile(HistoryFileName, fixture.readAll());
+    PinToday(QDate(2026, 12, 9));
+    AppState s;
+    LoadHistoryFile(s);
+    return s;
+}
 
 class TestProgress : public QObject
 {
@@ -39,6 +52,7 @@ class TestProgress : public QObject
         QTest::newRow("kilometres of one run") << km << u"Laufen"_s << Series{5, 0, 12};
         QTest::newRow("no kilometres in a set exercise") << km << u"Kniebeugen"_s << Series{0, 0, 0};
         QTest::newRow("a name is matched whole") << days << u"Knie"_s << Series{0, 0, 0};
+        QTest::newRow("no weights, no volume") << int(ProgressMeasure::Volume) << QString() << Series{0, 0, 0};
     }
 
     void weeklyValues()
@@ -55,6 +69,77 @@ class TestProgress : public QObject
         QVERIFY(LoadHistoryFile(s));
         QCOMPARE(WeekCount(s), 3);
         QCOMPARE(WeeklyProgress(s.TrainingHistory, ProgressMeasure(measure), exercise), expected);
+    }
+
+    // tests/fixtures/storage/history_records.txt: two weeks from Monday 23 November 2026 with weights
+    // and decimal distances, then the current week (9 December 2026) appended empty. Worked by hand.
+    void weightsAndDecimals_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<Series>("expected");
+        QTest::newRow("decimal kilometres") << int(ProgressMeasure::Kilometres) << QString() << Series{15.75, 10.25, 0};
+        QTest::newRow("volume: sets x repetitions x kg")
+            << int(ProgressMeasure::Volume) << QString() << Series{1500 + 2250 + 115 + 1440, 2280 + 1500, 0};
+        QTest::newRow("volume of one exercise") << int(ProgressMeasure::Volume) << u"Bench"_s << Series{1440, 1500, 0};
+        QTest::newRow("heaviest weight of the week")
+            << int(ProgressMeasure::HeaviestWeight) << QString() << Series{115, 95, 0};
+        QTest::newRow("repetitions of sets without weights")
+            << int(ProgressMeasure::Repetitions) << u"Pull-up"_s << Series{0, 36, 0};
+    }
+
+    void weightsAndDecimals()
+    {
+        QFETCH(int, measure);
+        QFETCH(QString, exercise);
+        QFETCH(Series, expected);
+        AppState s = LoadRecordsFixture();
+        QCOMPARE(WeeklyProgress(s.TrainingHistory, ProgressMeasure(measure), exercise), expected);
+    }
+
+    void personalRecords()
+    {
+        const AppState s = LoadRecordsFixture();
+        const QDate today = Today();
+        const auto record = [](const char16_t* exercise, RecordKind kind, double value, const QDate& date) {
+            return PersonalRecord{QString::fromUtf16(exercise), kind, value, date};
+        };
+        using K = RecordKind;
+        const std::vector<PersonalRecord> all = {
+            record(u"Squat", K::MostRepetitions, 8, {2026, 12, 1}),
+            record(u"Squat", K::MostSets, 5, {2026, 11, 25}),
+            record(u"Squat", K::HeaviestWeight, 115, {2026, 11, 27}),
+            record(u"Squat", K::OneRepMax, 95 * (1 + 8 / 30.0), {2026, 12, 1}),
+            // 10.25 km again on 3 December: the first day keeps the record.
+            record(u"Run", K::LongestDistance, 10.25, {2026, 11, 27}),
+            record(u"Bench", K::MostRepetitions, 8, {2026, 11, 25}),
+            record(u"Bench", K::MostSets, 4, {2026, 12, 1}),
+            record(u"Bench", K::HeaviestWeight, 62.5, {2026, 12, 1}),
+            record(u"Bench", K::OneRepMax, 60 * (1 + 8 / 30.0), {2026, 11, 25}),
+            record(u"Pull-up", K::MostRepetitions, 12, {2026, 12, 5}),
+            record(u"Pull-up", K::MostSets, 3, {2026, 12, 5}),
+        };
+        QCOMPARE(PersonalRecords(s, QString(), today), all);
+        QCOMPARE(PersonalRecords(s, u"Bench"_s, today), std::vector<PersonalRecord>(all.begin() + 5, all.begin() + 9));
+        QVERIFY(PersonalRecords(s, u"Rowing"_s, today).empty());
+    }
+
+    void oneRepMaximum_data()
+    {
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<int>("repetitions");
+        QTest::addColumn<double>("estimate");
+        QTest::newRow("a single repetition is its own") << 140.0 << 1 << 140.0;
+        QTest::newRow("five at 100 kg") << 100.0 << 5 << 100 * (1 + 5 / 30.0);
+        QTest::newRow("ten at 60 kg") << 60.0 << 10 << 80.0;
+        QTest::newRow("no repetitions") << 100.0 << 0 << 0.0;
+        QTest::newRow("no weight") << 0.0 << 5 << 0.0;
+    }
+    void oneRepMaximum()
+    {
+        QFETCH(double, weight);
+        QFETCH(int, repetitions);
+        QTEST(EstimatedOneRepMax(weight, repetitions), "estimate");
     }
 
     void weeksGroupIntoBars_data()
@@ -87,14 +172,23 @@ class TestProgress : public QObject
         const std::vector<ProgressBar> grouped = GroupWeeks(perWeek, maxBars);
         QCOMPARE(int(grouped.size()), bars);
         QCOMPARE(grouped.front().weeks, oldestBarWeeks);
-        // The bars cover every week once, in order, and each holds the average of its weeks.
+        // The bars cover every week once, in order, and each holds the average of its weeks, or for
+        // a measure of the heaviest their highest value.
+        const std::vector<ProgressBar> highest = GroupWeeks(perWeek, maxBars, true);
+        QCOMPARE(highest.size(), grouped.size());
         int next = 0;
-        for (const ProgressBar& bar : grouped) {
+        for (size_t b = 0; b < grouped.size(); ++b) {
+            const ProgressBar& bar = grouped[b];
             QCOMPARE(bar.firstWeek, next);
+            QCOMPARE(highest[b].firstWeek, next);
             double sum = 0;
-            for (int w = bar.firstWeek; w < bar.firstWeek + bar.weeks; ++w)
-                sum += double(perWeek[size_t(w)]);
+            double top = 0;
+            for (int w = bar.firstWeek; w < bar.firstWeek + bar.weeks; ++w) {
+                sum += perWeek[size_t(w)];
+                top = std::max(top, perWeek[size_t(w)]);
+            }
             QCOMPARE(bar.perWeek, sum / bar.weeks);
+            QCOMPARE(highest[b].perWeek, top);
             next += bar.weeks;
         }
         QCOMPARE(next, weekCount);

@@ -123,6 +123,43 @@ class TestStats : public QObject
         QCOMPARE(s.Stats.weeksWithTraining, 2);
     }
 
+    // A week in progress, on each weekday: a new user's first week (no history file, no day counted)
+    // has no rest days, never a negative number; a stored week counts only the days already past,
+    // also when its Sunday was trained ahead (the calendar allows it).
+    void restDaysOfAFreshWeek_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("restDays");
+        for (int day = 0; day < 7; ++day)
+            QTest::addRow("%s", qPrintable(AppState::DayKeys[size_t(day)])) << QDate(2023, 5, 1).addDays(day) << day;
+    }
+    void restDaysOfAFreshWeek()
+    {
+        QFETCH(QDate, today);
+        PinToday(today);
+        AppState fresh;
+        AddWeek(fresh, CurrentWeekStart());
+        QCOMPARE(RestDays(fresh), 0);
+        AppState stored;
+        LoadWeek(stored, CurrentWeekStart(), {});
+        QTEST(RestDays(stored), "restDays");
+        AppState trainedAhead;
+        LoadWeek(trainedAhead, CurrentWeekStart(), {{}, {}, {}, {}, {}, {}, u"Run|-1|5|"_s});
+        QTEST(RestDays(trainedAhead), "restDays");
+    }
+
+    // Trained on Monday of last week and on Tuesday of this one, seen on Thursday: 6 rest days last
+    // week, Wednesday this week.
+    void restDaysCountThePastOnly()
+    {
+        PinToday(QDate(2023, 5, 4));
+        AppState s;
+        LoadWeek(s, 114, {u"A|1|1|"_s});
+        LoadWeek(s, 121, {QString(), u"A|1|1|"_s});
+        QCOMPARE(s.Stats.emptyDays, 6 + 6);
+        QCOMPARE(RestDays(s), 6 + 2);
+    }
+
     void reviewOnWednesday()
     {
         TestWorkdir dir;
