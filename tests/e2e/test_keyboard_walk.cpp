@@ -201,7 +201,13 @@ class KeyboardWalkTest : public QObject
         QVERIFY(WaitUntil([&] { return first.hasRequest(); }));
 
         pageAfter(window, QStringLiteral("ctrl+5"), page);
+        // Before the save button: the import link, then the export link.
         display_.key(window, QStringLiteral("shift+Tab shift+Tab Return"));
+        const QString open = display_.waitForWindow(QStringLiteral("^Import history$"));
+        QVERIFY(!open.isEmpty());
+        display_.key(open, QStringLiteral("Escape"));
+        QVERIFY(WaitUntil([&] { return display_.windowGone(open); }));
+        display_.key(window, QStringLiteral("shift+Tab Return"));
         const QString dialog = display_.waitForWindow(QStringLiteral("^Export history$"));
         QVERIFY(!dialog.isEmpty());
         const QString target = work.path() + QStringLiteral("/keyboard-history.csv");
