@@ -4,6 +4,7 @@
 #include "base/text_helpers.h"
 #include "base/today.h"
 #include "lang/string_table.h"
+#include "storage/data_files.h"
 #include "training/week_dates.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ static const QString NewestWeekKey = QStringLiteral("NewestWeek");
 
 // The file is only really created when the close commits it, so a failed close is a failed create.
 bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
-                     int backupEvery, const QDate& newestWeek)
+                     int backupEvery, const QDate& newestWeek, FileStamp* stamp)
 {
     if (!CreatePreferencesFile(path))
         return false;
@@ -23,13 +24,14 @@ bool WriteConfigFile(const QString& path, const QString& version, const QString&
     WriteValue(QStringLiteral("Backups"), QString::number(backupEvery));
     if (newestWeek.isValid())
         WriteValue(NewestWeekKey, newestWeek.toString(Qt::ISODate));
-    return ClosePreferencesFile();
+    return ClosePreferencesFile(stamp);
 }
 
 // newestWeek: invalid before the history is loaded, when there is no newest week to record yet.
-static bool WriteConfig(const AppState& s, const QDate& newestWeek)
+static bool WriteConfig(AppState& s, const QDate& newestWeek)
 {
-    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery, newestWeek);
+    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery, newestWeek,
+                           &s.DiskStamps[ConfigData]);
 }
 
 bool ReadConfigFile(AppState& s, const QString& path)

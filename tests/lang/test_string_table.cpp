@@ -38,13 +38,13 @@ class StringTableTest : public QObject
                 ++texts;
             }
         }
-        QCOMPARE(texts, 184);
+        QCOMPARE(texts, 214);
         QCOMPARE(groups, (QStringList{QStringLiteral("Errors"), QStringLiteral("Global"), QStringLiteral("Calendar"),
                                       QStringLiteral("Exercise"), QStringLiteral("Stat"), QStringLiteral("Start"),
                                       QStringLiteral("Options"), QStringLiteral("Info"), QStringLiteral("Zurir"),
                                       QStringLiteral("Extra"), QStringLiteral("Progress"), QStringLiteral("Days"),
                                       QStringLiteral("Profile"), QStringLiteral("Access")}));
-        QCOMPARE(sizes, (QList<int>{26, 16, 1, 10, 9, 9, 11, 12, 24, 5, 22, 7, 2, 30}));
+        QCOMPARE(sizes, (QList<int>{31, 25, 1, 10, 9, 9, 26, 12, 24, 5, 22, 7, 2, 31}));
     }
 
     // Every text must be found through the sorted first-letter index, whatever case is asked for.
