@@ -90,9 +90,12 @@ void LoadFromDisk(AppState& s, const QList<DataFile>& files)
             s.ExerciseCatalogue = s.Saved.catalogue = disk.ExerciseCatalogue;
             break;
         case HistoryData:
+            // ini.ini on disk dates the history on disk (read only: nothing of it is taken here).
+            ReadConfigFile(disk, ConfigFileName);
             LoadHistoryFile(disk);
             s.TrainingHistory = s.Saved.history = disk.TrainingHistory;
             s.SelectedWeek = disk.SelectedWeek;
+            s.NewestMonday = disk.NewestMonday;
             s.Stats = disk.Stats;
             break;
         case PlanData:

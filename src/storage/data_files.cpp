@@ -155,8 +155,7 @@ bool WriteNotesFile(const QString& path, const QString& notes, FileStamp* stamp)
 
 bool SaveNotesFile(AppState& s)
 {
-    return Reported(WriteNotesFile(NotesFileName, s.NotesText, &s.DiskStamps[NotesData]), NotesFileName,
-                    u"SaveNotes");
+    return Reported(WriteNotesFile(NotesFileName, s.NotesText, &s.DiskStamps[NotesData]), NotesFileName, u"SaveNotes");
 }
 
 int LoadProfileFile(AppState& s, const QString& path)
