@@ -72,6 +72,9 @@ class TestHttpAnswer : public QObject
         QTest::newRow("500") << QByteArray("HTTP/1.0 500 Oops\r\n\r\nx|0.3") << QStringLiteral("ERR");
         QTest::newRow("four-digit status") << QByteArray("HTTP/1.1 2000 OK\r\n\r\nx|0.3") << QStringLiteral("ERR");
         QTest::newRow("status not a number") << QByteArray("HTTP/1.1 2x0 OK\r\n\r\nx|0.3") << QStringLiteral("ERR");
+        // A status line of exactly "HTTP/x.y" and three digits, with nothing after it: a success with
+        // an empty body (the bytes after the first three, which hold no "|").
+        QTest::newRow("status line alone") << QByteArray("HTTP/1.1 200") << QString();
         QTest::newRow("status line cut short") << QByteArray("HTTP/1.1 20") << QStringLiteral("ERR");
         QTest::newRow("no status line, no header end") << QByteArray("abc|0.5|") << QStringLiteral("0.5");
         QTest::newRow("Latin-1 body") << QByteArray("HTTP/1.1 200 OK\r\n\r\nx|\xE9t\xE9") << QStringLiteral("été");
