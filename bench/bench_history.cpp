@@ -4,6 +4,7 @@
 #include "base/today.h"
 #include "generated_history.h"
 #include "storage/data_files.h"
+#include "storage/disk_changes.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,27 @@ void WriteBytesInOneCallUnsynced(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The check before each save whether the history changed on disk since the last save. The save
+// stamped the file before renaming it into place, so the check reads and digests it once more.
+void CheckHistoryAfterSave(benchmark::State& state)
+{
+    AppState& s = Folder().state();
+    SaveHistoryFile(s, false);
+    const FileStamp saved = s.DiskStamps[HistoryData];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChangedOnDisk(saved, HistoryFileName));
+    state.SetBytesProcessed(state.iterations() * Folder().bytes().size());
+}
+
+// The same check once the file's stamp is current: only its identity, size and times are compared.
+void CheckHistoryUnchanged(benchmark::State& state)
+{
+    Folder();
+    const FileStamp now = StampOf(HistoryFileName);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChangedOnDisk(now, HistoryFileName));
+}
+
 } // namespace
 
 BENCHMARK(LoadHistory)->Unit(benchmark::kMillisecond);
@@ -112,4 +134,6 @@ BENCHMARK(ReadBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteBytesInOneCallUnsynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckHistoryAfterSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckHistoryUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -41,6 +41,8 @@ constexpr std::pair<WidgetId, WidgetId> TiedLabels[] = {
     {LanguageLabel, LanguageCombo},
     {ColorLabel, ColorCheckBox},
     {BackupEveryLabel, BackupSpin},
+    {DataFolderLabel, DataFolderField},
+    {BackupFolderLabel, BackupFolderField},
     {ReadmeLabel, ReadmeEditor},
     {VersionLabel, VersionField},
     {AuthorLabel, AuthorField},
@@ -84,6 +86,11 @@ void NameWidgetsForScreenReaders(const AppState& s)
         {ProgressMeasureCombo, Named(u"Measure")},
         {ProgressExerciseCombo, Named(u"Exercise")},
         {ProgressChart, Named(u"Chart")},
+        // "Keep" beside it on the page; heard alone, the count says what it counts.
+        {BackupsKeptSpin, Named(u"BackupsKept")},
+        // Both say "Change…" on the page; heard alone, each says what it changes.
+        {DataFolderLink, Text(u"Options", u"DataFolderTitle")},
+        {BackupFolderLink, Text(u"Options", u"BackupFolderTitle")},
     };
     for (const auto& [id, name] : names)
         SetAccessibleName(id, name);

@@ -2,6 +2,7 @@
 // A plain record; every module reads and writes its fields directly.
 #pragma once
 
+#include "base/file_stamp.h"
 #include "base/image_handle.h"
 #include "training/records.h"
 
@@ -94,6 +95,19 @@ struct AppState
     int RecoveryCopyWritten = 0;
     SavedData RecoveryData;
     int StartedUp = 0; // 1 once the window shows the data and Saved holds what is on disk
+
+    // Files and folders
+    // Each data file as this copy last read or wrote it, by DataFile (storage/data_files.h): a save
+    // first makes sure that nothing else (another computer's sync tool) changed them meanwhile.
+    std::array<FileStamp, 7> DiskStamps;
+    // Conflict copies of sync tools already named to the user in this run.
+    QStringList ReportedConflicts;
+    // Daily backups: their folder ("" for saved/backups/daily in the data folder) and how many are
+    // kept (0 makes none); both belong to this computer's configuration, not to the data folder.
+    QString BackupFolder;
+    int BackupsKept = 30;
+    int DailyBackupFailed = 0; // reported once: the next saves of the run try again without a word
+    static constexpr int MaxBackupsKept = 999;
 
     // Update check
     int UpdateCheckState = 0;

@@ -22,7 +22,7 @@ void PaintLinks(AppState& s)
     };
     for (const auto& [page, pageLink] : pageLinks)
         SetColor(pageLink, FrontColor, page == s.ShownPage ? text : link);
-    for (WidgetId id : {ResetLink, UpdatesLink, ExportLink})
+    for (WidgetId id : {ResetLink, UpdatesLink, ExportLink, DataFolderLink, BackupFolderLink})
         SetColor(id, FrontColor, link);
 }
 
@@ -53,8 +53,10 @@ void ApplyColorScheme(AppState& s)
           panel);
     Paint({ReviewList1, ReviewList2, ReviewList3, ReviewList4, ReviewList5, ReviewList6}, BackColor, field);
     Paint({ColorLabel, LanguageLabel, ResetLink}, BackColor, panel);
-    Paint({BackupEveryLabel, StoragesLabel}, BackColor, panel);
-    Paint({BackupSpin}, BackColor, field);
+    Paint({BackupEveryLabel, StoragesLabel, DataFolderLabel, BackupFolderLabel, BackupsKeptLabel, BackupsKeptUnitLabel,
+           DataFolderLink, BackupFolderLink},
+          BackColor, panel);
+    Paint({BackupSpin, BackupsKeptSpin}, BackColor, field);
     Paint({AuthorLabel, ICQLabel, MailLabel, ReadmeLabel, SkypeLabel, VersionLabel, UpdatesLink}, BackColor, panel);
     Paint({StatsTitleLink}, FrontColor, s.NormalTextColor);
     Paint({StatsTitleLink}, BackColor, bar);

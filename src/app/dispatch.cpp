@@ -5,7 +5,11 @@
 #include "app/color_scheme.h"
 #include "app/editors_view.h"
 #include "app/exercise_handlers.h"
+#include "app/folders_handlers.h"
+#include "app/folders_view.h"
 #include "app/history_export.h"
+#include "app/other_changes.h"
+#include "app/other_changes_view.h"
 #include "app/profile.h"
 #include "app/recovery.h"
 #include "app/reset.h"
@@ -70,6 +74,8 @@ void DispatchEvent(AppState& s, int eventKind)
         OnCloseRequested(s);
     if (eventKind == TimerEvent)
         RefreshRecoveryCopy(s);
+    if (eventKind == FilesChangedEvent)
+        OnFilesChanged(s);
     if (eventKind != WidgetEvent)
         return;
     const bool click = EventType() == LeftClick;
@@ -90,6 +96,17 @@ void DispatchEvent(AppState& s, int eventKind)
         break;
     case BackupSpin:
         s.BackupEvery = GetState(BackupSpin);
+        break;
+    case DataFolderLink:
+        if (click)
+            ChooseDataFolder(s);
+        break;
+    case BackupFolderLink:
+        if (click)
+            ChooseBackupFolder(s);
+        break;
+    case BackupsKeptSpin:
+        KeepBackups(s, GetState(BackupsKeptSpin));
         break;
     case LanguageCombo:
         s.Language = GetWidgetText(LanguageCombo);
@@ -186,6 +203,7 @@ void DispatchEvent(AppState& s, int eventKind)
 void RunEventLoop(AppState& s)
 {
     StartEventTimer(RecoveryRefreshMilliseconds);
+    WatchDataFolder();
     for (;;) {
         DispatchEvent(s, WaitEvent());
         if (s.QuitRequested == 1)

@@ -162,6 +162,18 @@ void BuildOptionsPage(AppState& s)
     SetState(BackupSpin, s.BackupEvery);
     CreateLabel(BackupEveryLabel, 8, 68, 80, 20, Text(u"Options", u"BackupEvery"), 0);
     CreateLabel(StoragesLabel, 148, 68, 100, 20, Text(u"Options", u"Storages"), 0);
+    // Where the data live and where the daily backups go: the path shows as much as fits, the whole
+    // path is the tooltip (ShowFolders fills them).
+    CreateLabel(DataFolderLabel, 8, 138, 80, 20, Text(u"Options", u"DataFolder"), 0);
+    CreateTextField(DataFolderField, 98, 138, 230, 20, QString(), 1);
+    CreateLink(DataFolderLink, 338, 138, 74, 20, Text(u"Options", u"ChangeFolder"), AppState::LinkBlue);
+    CreateLabel(BackupFolderLabel, 8, 168, 80, 20, Text(u"Options", u"BackupFolder"), 0);
+    CreateTextField(BackupFolderField, 98, 168, 230, 20, QString(), 1);
+    CreateLink(BackupFolderLink, 338, 168, 74, 20, Text(u"Options", u"ChangeFolder"), AppState::LinkBlue);
+    CreateLabel(BackupsKeptLabel, 8, 198, 80, 20, Text(u"Options", u"BackupsKept"), 0);
+    CreateSpinField(BackupsKeptSpin, 98, 198, 40, 20, 0, AppState::MaxBackupsKept, SpinArrowsOnly | SpinDecimal);
+    SetState(BackupsKeptSpin, s.BackupsKept);
+    CreateLabel(BackupsKeptUnitLabel, 148, 198, 264, 20, Text(u"Options", u"BackupsKeptUnit"), 0);
     EndPanel();
 }
 

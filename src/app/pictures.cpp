@@ -41,3 +41,18 @@ QString LoadPictures(AppState& s)
     }
     return QString();
 }
+
+void TakePictures(AppState& to, const AppState& from)
+{
+    for (const PictureFile& picture : Pictures)
+        to.*picture.field = from.*picture.field;
+}
+
+void ReloadPictures(AppState& s)
+{
+    for (const PictureFile& picture : Pictures) {
+        ImageHandle image = LoadPicture(QString::fromUtf16(picture.path));
+        if (image)
+            s.*picture.field = std::move(image);
+    }
+}

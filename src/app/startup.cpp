@@ -3,7 +3,10 @@
 #include "app/color_scheme.h"
 #include "app/dispatch.h"
 #include "app/editors_view.h"
+#include "app/folders_handlers.h"
+#include "app/folders_view.h"
 #include "app/main_window.h"
+#include "app/other_changes.h"
 #include "app/pictures.h"
 #include "app/recovery.h"
 #include "app/recovery_view.h"
@@ -18,7 +21,9 @@
 #include "lang/string_table.h"
 #include "storage/config.h"
 #include "storage/data_files.h"
+#include "storage/disk_changes.h"
 #include "storage/leftovers.h"
+#include "storage/user_config.h"
 #include "training/calendar.h"
 #include "training/calendar_view.h"
 #include "training/exercises_view.h"
@@ -65,6 +70,8 @@ void FirstDisplay(AppState& s)
     ShowDiary(s, s.SelectedWeek, s.SelectedDay);
     SetWidgetText(NotesEditor, s.NotesText);
     FillLanguageCombo(s);
+    ShowLanguageNote(s);
+    ShowFolders(s);
     FillProgressMeasures();
     ShowDailyAssessment(s);
     SetExerciseDetailsDisabled(s, GetWidgetText(ExerciseNameField).isEmpty() ? 1 : 0);
@@ -112,8 +119,29 @@ bool TakeWorkingFolder(AppState& s, bool& locked)
     return true;
 }
 
-// What saves that were cut off left behind: temporary files go, a file written in place gets its
-// old bytes back. Only under the lock, so that no other copy is saving meanwhile.
+// Shows the records loaded from the working folder: the recovery copy is offered, the window built
+// and filled, and the conflict copies of sync tools named. False when the window cannot open.
+bool ShowLoadedData(AppState& s)
+{
+    const SavedData onDisk = CurrentData(s);
+    const bool restored = OfferRecoveryCopy(s);
+    if (!BuildMainWindow(s))
+        return false;
+    FirstDisplay(s);
+    // What the editors show is what closing compares with, as they give it back.
+    StoreEditorTexts(s);
+    RememberSavedData(s);
+    if (restored) {
+        s.RecoveryData = s.Saved;
+        s.Saved = onDisk;
+    }
+    s.StartedUp = 1;
+    ReportConflictCopies(s);
+    return true;
+}
+
+} // namespace
+
 void CleanUpCutOffSaves()
 {
     RemoveSaveLeftovers();
@@ -123,7 +151,33 @@ void CleanUpCutOffSaves()
         ShowError(failed ? u"JournalFailed" : u"JournalRestored", QDir::current().relativeFilePath(restored));
 }
 
-} // namespace
+void ShowDataAgain(AppState& s)
+{
+    DestroyWidgetLayer();
+    if (!BuildMainWindow(s))
+        Shutdown();
+    FirstDisplay(s);
+}
+
+bool LoadSwitchedFolder(AppState& s)
+{
+    AppState fresh;
+    fresh.TodayIndex = s.TodayIndex;
+    fresh.SelectedDay = s.TodayIndex;
+    fresh.ShownLanguage = s.ShownLanguage;
+    fresh.ReadmeText = s.ReadmeText;
+    fresh.BackupFolder = s.BackupFolder;
+    fresh.BackupsKept = s.BackupsKept;
+    fresh.ReportedConflicts = s.ReportedConflicts;
+    TakePictures(fresh, s);
+    DestroyWidgetLayer();
+    s = std::move(fresh);
+    StampDataFiles(s);
+    LoadConfig(s);
+    LoadDataFiles(s);
+    ReloadPictures(s);
+    return ShowLoadedData(s);
+}
 
 bool AskOpenForeignLock(const LockOwner& owner)
 {
@@ -148,6 +202,10 @@ bool StartUpSteps(AppState& s)
         return false;
     if (locked)
         CleanUpCutOffSaves();
+    const UserConfig config = ReadUserConfig();
+    s.BackupFolder = config.backupFolder;
+    s.BackupsKept = config.backupsKept;
+    StampDataFiles(s);
     LoadConfig(s);
     s.ShownLanguage = s.Language;
     s.ReadmeText = ChooseReadme(s.Language);
@@ -156,20 +214,7 @@ bool StartUpSteps(AppState& s)
     const QString missingPicture = LoadPictures(s);
     if (!missingPicture.isEmpty())
         ShowError(u"Image", missingPicture, true);
-    const SavedData onDisk = CurrentData(s);
-    const bool restored = OfferRecoveryCopy(s);
-    if (!BuildMainWindow(s))
-        return false;
-    FirstDisplay(s);
-    // What the editors show is what closing compares with, as they give it back.
-    StoreEditorTexts(s);
-    RememberSavedData(s);
-    if (restored) {
-        s.RecoveryData = s.Saved;
-        s.Saved = onDisk;
-    }
-    s.StartedUp = 1;
-    return true;
+    return ShowLoadedData(s);
 }
 
 void StartUp()

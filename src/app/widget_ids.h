@@ -3,7 +3,8 @@
 
 #include "ui/widgets.h"
 
-enum : WidgetId {
+enum : WidgetId
+{
     CalendarPanel = 0,
     ExercisePanel = 1,
     CoachPanel = 2,
@@ -108,4 +109,13 @@ enum : WidgetId {
     ProgressChart = 102,
     ExportLink = 103,
     LanguageNoteLabel = 104,
+    DataFolderLabel = 105,
+    DataFolderField = 106,
+    DataFolderLink = 107,
+    BackupFolderLabel = 108,
+    BackupFolderField = 109,
+    BackupFolderLink = 110,
+    BackupsKeptLabel = 111,
+    BackupsKeptSpin = 112,
+    BackupsKeptUnitLabel = 113,
 };

@@ -347,9 +347,11 @@ void WriteValue(const QString& key, const QString& value)
     prefs.modified = true;
 }
 
-bool ClosePreferencesFile()
+bool ClosePreferencesFile(FileStamp* stamp)
 {
     bool ok = true;
+    if (stamp)
+        *stamp = FileStamp();
     if (prefs.modified || prefs.created) {
         std::unique_ptr<ReplacingFile> file = std::move(prefs.created);
         if (!file)
@@ -357,6 +359,8 @@ bool ClosePreferencesFile()
         // A created file that received no value stays empty, as creating it emptied it.
         const QByteArray content = prefs.modified ? Serialise() : QByteArray();
         ok = file && file->write(content.constData(), content.size()) && file->commit();
+        if (ok && stamp)
+            *stamp = file->committedStamp();
     }
     prefs = OpenPreferences();
     return ok;

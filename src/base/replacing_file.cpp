@@ -85,6 +85,8 @@ bool ReplacingFile::open(const QString& path, InPlace inPlace)
     inPlace_ = false;
     temporary_.clear();
     written_ = 0;
+    digest_ = ContentDigest();
+    stamp_ = FileStamp();
     openFailure_ = OpenFailure::Other;
     if (path.isEmpty())
         return false;
@@ -137,6 +139,7 @@ bool ReplacingFile::write(const char* data, qint64 size)
         failed_ = true;
         return false;
     }
+    digest_.add(data, size);
     while (size > 0) {
         const ssize_t count = ::write(handle_, data, size_t(size));
         if (count < 0 && errno == EINTR)
@@ -162,14 +165,18 @@ bool ReplacingFile::commit()
     }
     // In place the old bytes past the new end go only now, once every new byte is written.
     bool ok = (!inPlace_ || ::ftruncate(handle_, written_) == 0) && ::fsync(handle_) == 0;
+    if (ok)
+        stamp_ = StampOfHandle(handle_, digest_.result());
     if (inPlace_) {
         ok = ::close(handle_) == 0 && ok;
         handle_ = -1;
         inPlace_ = false;
-        if (ok)
+        if (ok) {
             EndJournal();
-        else
+        } else {
             RollBackJournal();
+            stamp_ = FileStamp();
+        }
         return ok;
     }
     // The unnamed file is linked under a temporary name of the program's own, then renamed over the
@@ -193,10 +200,19 @@ bool ReplacingFile::commit()
     if (!ok || ::rename(temporary.constData(), QFile::encodeName(target_).constData()) != 0) {
         if (!temporary_.isEmpty())
             ::unlink(temporary.constData());
+        stamp_ = FileStamp();
         return false;
     }
     SyncFolder(QFileInfo(target_).absolutePath());
     return true;
+}
+
+bool CopyFileWhole(const QString& from, const QString& to, InPlace inPlace)
+{
+    QByteArray bytes;
+    ReplacingFile copy;
+    return ReadWhole(from, bytes) && copy.open(to, inPlace) && copy.write(bytes.constData(), bytes.size()) &&
+           copy.commit();
 }
 
 bool IsLeftoverOf(const QString& fileName, const QString& targetName)

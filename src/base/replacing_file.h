@@ -5,6 +5,8 @@
 // (base/save_journal.h): a write cut off there leaves the old bytes to be put back.
 #pragma once
 
+#include "base/file_stamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,6 +37,10 @@ class ReplacingFile
     bool write(const char* data, qint64 size);
     // Puts the written bytes in place; false when anything failed, also in an earlier write.
     bool commit();
+    // After a successful commit: the file as written (its identity, size, time and the digest of the
+    // bytes), taken from the file itself, so that a file put there by someone else right after the
+    // commit does not pass for this one.
+    const FileStamp& committedStamp() const { return stamp_; }
 
   private:
     void abandon();
@@ -44,9 +50,15 @@ class ReplacingFile
     bool inPlace_ = false;
     int handle_ = -1;
     qint64 written_ = 0;
+    ContentDigest digest_;
+    FileStamp stamp_;
     bool failed_ = false;
     OpenFailure openFailure_ = OpenFailure::None;
 };
+
+// Copies the bytes of from to to as a ReplacingFile writes them (complete or not at all); false when
+// from cannot be read or to not written.
+bool CopyFileWhole(const QString& from, const QString& to, InPlace inPlace = InPlace::Refused);
 
 // The temporary siblings that saving leaves behind when the program ends between creating one and
 // renaming it: the target's name, ".trevamo-save-" and six letters or digits, a name no user gives.

@@ -43,6 +43,16 @@ static constexpr TextPair Pairs[] = {
                       u"keine Datei direkt. Es wurde nichts geschrieben."},
     {u"AvatarRead", u"Das Bild {replace} konnte nicht gelesen werden. Bitte wähle ein PNG- oder JPEG-Bild."},
     {u"AvatarWrite", u"Das Bild konnte nicht als {replace} gespeichert werden; dein bisheriges Bild bleibt."},
+    {u"ConflictCopy", u"Die Konfliktkopie {replace} konnte nicht geschrieben werden; deshalb wurde nichts über die "
+                      u"zugehörige Datei geladen oder gespeichert."},
+    {u"DailyBackup", u"Die tägliche Sicherung konnte nicht nach {replace} geschrieben werden. Deine Daten selbst sind "
+                     u"gespeichert; bitte prüfe den Ordner für Sicherungen (Optionen)."},
+    {u"BackupFolder", u"In {replace} kann Trevamo nicht schreiben. Bitte wähle einen Ordner, in den du schreiben "
+                      u"kannst."},
+    {u"FolderCopy", u"Trevamo konnte {replace} nicht kopieren oder schreiben und verwendet weiter den bisherigen "
+                    u"Datenordner."},
+    {u"UserConfig", u"Trevamos Konfiguration {replace} konnte nicht geschrieben werden; diese Wahl gilt deshalb nur, "
+                    u"bis Trevamo endet."},
     {u"_GROUP_", u"Global"},
     {u"WinTitle", u"Trevamo - "},
     {u"Empty", u"Leer"},
@@ -63,6 +73,28 @@ static constexpr TextPair Pairs[] = {
      u"würden sich die beiden Fenster gegenseitig die Änderungen überschreiben. Trotzdem öffnen?"},
     {u"OpenAnyway", u"Trotzdem öffnen"},
     {u"Quit", u"Beenden"},
+    {u"ChangedTitle", u"Daten auf der Festplatte geändert"},
+    {u"Changed",
+     u"Diese Dateien wurden auf der Festplatte geändert, seit Trevamo sie geladen oder gespeichert hat, wahrscheinlich "
+     u"auf einem anderen Computer über ein Synchronisationsprogramm, und du hast sie auch hier geändert: {replace}. "
+     u"Lade die andere Version, um die Dateien so zu sehen, wie sie auf der Festplatte sind (deine Änderungen bleiben "
+     u"in Konfliktkopien daneben erhalten), behalte diese Version, um deine darüber zu speichern (die Version auf der "
+     u"Festplatte bleibt als Konfliktkopie erhalten), oder brich ab, um beim nächsten Speichern zu entscheiden."},
+    {u"LoadOther", u"Andere Version laden"},
+    {u"KeepThis", u"Diese Version behalten"},
+    {u"ChangedLoaded",
+     u"{replace} wurde auf der Festplatte geändert, wahrscheinlich auf einem anderen Computer über ein "
+     u"Synchronisationsprogramm. Hier war darin nichts ungespeichert, deshalb zeigt Trevamo jetzt den "
+     u"Stand der Festplatte."},
+    {u"KeptMine", u"Deine nicht gespeicherten Änderungen sind in {replace} erhalten. Trevamo zeigt jetzt die Version "
+                  u"der Festplatte."},
+    {u"KeptOther", u"Die Version der Festplatte ist in {replace} erhalten; beim Speichern ersetzt diese Version sie."},
+    {u"ConflictsTitle", u"Konfliktkopien im Datenordner"},
+    {u"Conflicts",
+     u"Im Datenordner liegen Konfliktkopien: {replace}. Jede enthält eine andere Version der Datei, nach der sie "
+     u"benannt ist, entstanden als dieselbe Datei auf zwei Computern geändert wurde (oder von Trevamo aufbewahrt). "
+     u"Nichts führt sie von selbst zusammen: Übernimm aus einer Kopie, was du brauchst, speichere und lösche die "
+     u"Kopie; oder schließe Trevamo und setze die Kopie an die Stelle ihrer Datei, um sie zu verwenden."},
     {u"_GROUP_", u"Calendar"},
     {u"Week", u". Woche"},
     {u"_GROUP_", u"Exercise"},
@@ -105,6 +137,25 @@ static constexpr TextPair Pairs[] = {
     {u"Erased", u"Die Daten sind nur im Programm gelöscht; die Dateien bleiben, wie sie sind, bis Sie speichern. Das "
                 u"erste Speichern kopiert sie vorher nach {replace}, von wo Sie sie zurückholen können."},
     {u"LanguageNote", u"Gilt ab dem nächsten Start."},
+    {u"DataFolder", u"Datenordner:"},
+    {u"ChangeFolder", u"Ändern…"},
+    {u"BackupFolder", u"Sicherungen:"},
+    {u"BackupsKept", u"Behalte"},
+    {u"BackupsKeptUnit", u"tägliche Sicherungen (0 = keine)"},
+    {u"DataFolderTitle", u"Datenordner wählen"},
+    {u"BackupFolderTitle", u"Ordner für tägliche Sicherungen wählen"},
+    {u"FolderInside", u"{replace} liegt im verwendeten Datenordner ({replace2}). Bitte wähle einen Ordner außerhalb."},
+    {u"SaveFirst", u"Deine Änderungen werden im bisherigen Datenordner gespeichert, bevor Trevamo zu einem anderen "
+                   u"wechselt."},
+    {u"SaveAndSwitch", u"Speichern und wechseln"},
+    {u"HoldsDataTitle", u"Der Ordner enthält ein Tagebuch"},
+    {u"HoldsData", u"{replace} enthält bereits ein Trainingstagebuch. Das Tagebuch dort verwenden (das in {replace2} "
+                   u"bleibt, wie es ist) oder es durch dieses ersetzen (die Dateien dort werden vorher unter "
+                   u"saved/backups/ aufbewahrt)?"},
+    {u"UseThere", u"Tagebuch dort verwenden"},
+    {u"ReplaceThere", u"Durch dieses ersetzen"},
+    {u"Switched", u"Trevamo bewahrt deine Daten jetzt in {replace} auf, auch bei den nächsten Starts. {replace2} "
+                  u"bleibt, wie es war."},
     {u"_GROUP_", u"Info"},
     {u"Readme", u"Liesmich:"},
     {u"Version", u"Version:"},
@@ -211,6 +262,7 @@ static constexpr TextPair Pairs[] = {
     {u"UpdateLink", u"Link zum Herunterladen"},
     {u"Measure", u"Messgröße"},
     {u"Chart", u"Fortschrittsdiagramm"},
+    {u"BackupsKept", u"Behaltene tägliche Sicherungen"},
     {u"SaveOffProfile", u"Erst das Profil fertig bearbeiten (Esc), dann speichern."},
     {u"SaveOffPlan", u"Erst den Trainingsplan fertig bearbeiten (Esc), dann speichern."},
     {u"_END_", u""},

@@ -3,12 +3,13 @@
 #include "base/preferences_file.h"
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
+#include "storage/data_files.h"
 
 #include <algorithm>
 
 // The file is only really created when the close commits it, so a failed close is a failed create.
 bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
-                     int backupEvery)
+                     int backupEvery, FileStamp* stamp)
 {
     if (!CreatePreferencesFile(path))
         return false;
@@ -16,12 +17,13 @@ bool WriteConfigFile(const QString& path, const QString& version, const QString&
     WriteValue(QStringLiteral("Language"), language);
     WriteValue(QStringLiteral("Color"), QString::number(colorSchemeOn));
     WriteValue(QStringLiteral("Backups"), QString::number(backupEvery));
-    return ClosePreferencesFile();
+    return ClosePreferencesFile(stamp);
 }
 
-static bool WriteConfig(const AppState& s)
+static bool WriteConfig(AppState& s)
 {
-    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery);
+    return WriteConfigFile(ConfigFileName, s.Version, s.Language, s.ColorSchemeOn, s.BackupEvery,
+                           &s.DiskStamps[ConfigData]);
 }
 
 bool ReadConfigFile(AppState& s, const QString& path)

@@ -11,7 +11,7 @@ void LoadConfig(AppState& s);
 bool ReadConfigFile(AppState& s, const QString& path);
 // A file in the format of ini.ini with these values; false when it could not be written whole.
 bool WriteConfigFile(const QString& path, const QString& version, const QString& language, int colorSchemeOn,
-                     int backupEvery);
+                     int backupEvery, FileStamp* stamp = nullptr);
 // The language ini.ini names, or fallback; reads nothing else and writes nothing, not even a
 // missing file.
 QString ReadConfiguredLanguage(const QString& fallback);

@@ -3,9 +3,32 @@
 
 #include "base/text_helpers.h"
 #include "lang/string_table.h"
+#include "storage/config.h"
 #include "storage/text_file.h"
 #include "training/exercises.h"
 #include "training/plan.h"
+
+QString DataFilePath(DataFile file)
+{
+    switch (file) {
+    case ExerciseData:
+        return ExerciseFileName;
+    case HistoryData:
+        return HistoryFileName;
+    case PlanData:
+        return PlanFileName;
+    case NotesData:
+        return NotesFileName;
+    case ProfileData:
+        return ProfileFileName;
+    case ConfigData:
+        return ConfigFileName;
+    case CounterData:
+    case DataFileCount:
+        break;
+    }
+    return CounterFileName;
+}
 
 // Opens a data file and steps over a mark and the header; reports a failure with the message of key.
 static TextFile OpenDataFile(const QString& path, QStringView key)
@@ -44,7 +67,7 @@ int LoadExerciseFile(AppState& s, const QString& path)
     return 1;
 }
 
-bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& catalogue)
+bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& catalogue, FileStamp* stamp)
 {
     TextFile file = CreateTextFile(path);
     if (!file)
@@ -53,12 +76,13 @@ bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& ca
     for (const ExerciseEntry& entry : catalogue)
         WriteTextLine(*file, entry.name + u'|' + QString::number(entry.count) + u'|' + QString::number(entry.amount) +
                                  u'|' + entry.description);
-    return CloseTextFile(file);
+    return CloseTextFile(file, stamp);
 }
 
 bool SaveExerciseFile(AppState& s)
 {
-    return Reported(WriteExerciseFile(ExerciseFileName, s.ExerciseCatalogue), ExerciseFileName, u"SaveExercises");
+    return Reported(WriteExerciseFile(ExerciseFileName, s.ExerciseCatalogue, &s.DiskStamps[ExerciseData]),
+                    ExerciseFileName, u"SaveExercises");
 }
 
 int LoadPlanFile(AppState& s, const QString& path)
@@ -78,7 +102,8 @@ int LoadPlanFile(AppState& s, const QString& path)
     return 1;
 }
 
-bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, const std::array<QString, 7>& dayKeys)
+bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, const std::array<QString, 7>& dayKeys,
+                   FileStamp* stamp)
 {
     TextFile file = CreateTextFile(path);
     if (!file)
@@ -88,7 +113,7 @@ bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, cons
         WriteTextLine(*file, u'=' + dayKeys[day]);
         WriteTextLine(*file, plan[day]);
     }
-    return CloseTextFile(file);
+    return CloseTextFile(file, stamp);
 }
 
 bool SavePlanFile(AppState& s)
@@ -96,7 +121,7 @@ bool SavePlanFile(AppState& s)
     std::array<QString, 7> plan;
     for (int day = 0; day < 7; ++day)
         plan[size_t(day)] = GetPlanDay(s, day);
-    return Reported(WritePlanFile(PlanFileName, plan, s.DayKeys), PlanFileName, u"SavePlan");
+    return Reported(WritePlanFile(PlanFileName, plan, s.DayKeys, &s.DiskStamps[PlanData]), PlanFileName, u"SavePlan");
 }
 
 int LoadNotesFile(AppState& s, const QString& path)
@@ -119,18 +144,19 @@ int LoadNotesFile(AppState& s, const QString& path)
     return 1;
 }
 
-bool WriteNotesFile(const QString& path, const QString& notes)
+bool WriteNotesFile(const QString& path, const QString& notes, FileStamp* stamp)
 {
     TextFile file = CreateTextFile(path);
     if (!file)
         return false;
     WriteTextLine(*file, notes);
-    return CloseTextFile(file);
+    return CloseTextFile(file, stamp);
 }
 
 bool SaveNotesFile(AppState& s)
 {
-    return Reported(WriteNotesFile(NotesFileName, s.NotesText), NotesFileName, u"SaveNotes");
+    return Reported(WriteNotesFile(NotesFileName, s.NotesText, &s.DiskStamps[NotesData]), NotesFileName,
+                    u"SaveNotes");
 }
 
 int LoadProfileFile(AppState& s, const QString& path)
@@ -150,7 +176,7 @@ int LoadProfileFile(AppState& s, const QString& path)
     return 1;
 }
 
-bool WriteProfileFile(const QString& path, const QString& name, const QString& motto)
+bool WriteProfileFile(const QString& path, const QString& name, const QString& motto, FileStamp* stamp)
 {
     TextFile file = CreateTextFile(path);
     if (!file)
@@ -158,12 +184,13 @@ bool WriteProfileFile(const QString& path, const QString& name, const QString& m
     WriteTextLine(*file, FileHeader);
     WriteTextLine(*file, name);
     WriteTextLine(*file, motto);
-    return CloseTextFile(file);
+    return CloseTextFile(file, stamp);
 }
 
 bool SaveProfileFile(AppState& s)
 {
-    return Reported(WriteProfileFile(ProfileFileName, s.ProfileName, s.ProfileMotto), ProfileFileName, u"SaveProfile");
+    return Reported(WriteProfileFile(ProfileFileName, s.ProfileName, s.ProfileMotto, &s.DiskStamps[ProfileData]),
+                    ProfileFileName, u"SaveProfile");
 }
 
 int LoadCounterFile(AppState& s)
@@ -197,7 +224,7 @@ bool SaveCounterFile(AppState& s)
     // leaves a backup too many rather than one missing.
     const bool backedUp = !backupDue || SaveHistoryFile(s, true);
     // A counter that did not reach the disk is not advanced, as when the file cannot be created.
-    if (!CloseTextFile(file))
+    if (!CloseTextFile(file, &s.DiskStamps[CounterData]))
         return backedUp;
     s.SaveCount = count;
     return backedUp;

@@ -10,6 +10,22 @@ inline const QString NotesFileName = QStringLiteral("saved/notes.txt");
 inline const QString ProfileFileName = QStringLiteral("saved/profile.txt");
 inline const QString CounterFileName = QStringLiteral("tmp.txt");
 
+// The files a save writes, by the record they hold.
+enum DataFile : int
+{
+    ExerciseData,
+    HistoryData,
+    PlanData,
+    NotesData,
+    ProfileData,
+    ConfigData,
+    CounterData,
+    DataFileCount
+};
+static_assert(DataFileCount == std::tuple_size_v<decltype(AppState::DiskStamps)>);
+// The file's path relative to the data folder.
+QString DataFilePath(DataFile file);
+
 // The first line of every data file but the notes; loaders skip it unread.
 inline const QString FileHeader = QStringLiteral("$0.2");
 // Stands for a diary's line break in the history file, where each diary takes one line.
@@ -38,11 +54,13 @@ bool SaveProfileFile(AppState& s);
 int LoadCounterFile(AppState& s);
 bool SaveCounterFile(AppState& s);
 
-// What the savers write, to any path and from any data in memory (the recovery copy uses them); false
-// when the file could not be written whole. Nothing is reported.
-bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& catalogue);
+// What the savers write, to any path and from any data in memory (the recovery copy and the conflict
+// copies use them); false when the file could not be written whole. Nothing is reported. stamp, when
+// given, receives the file as written.
+bool WriteExerciseFile(const QString& path, const std::vector<ExerciseEntry>& catalogue, FileStamp* stamp = nullptr);
 bool WriteHistoryFile(const QString& path, const std::vector<TrainingWeek>& history,
-                      const std::array<QString, 7>& dayKeys);
-bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, const std::array<QString, 7>& dayKeys);
-bool WriteNotesFile(const QString& path, const QString& notes);
-bool WriteProfileFile(const QString& path, const QString& name, const QString& motto);
+                      const std::array<QString, 7>& dayKeys, FileStamp* stamp = nullptr);
+bool WritePlanFile(const QString& path, const std::array<QString, 7>& plan, const std::array<QString, 7>& dayKeys,
+                   FileStamp* stamp = nullptr);
+bool WriteNotesFile(const QString& path, const QString& notes, FileStamp* stamp = nullptr);
+bool WriteProfileFile(const QString& path, const QString& name, const QString& motto, FileStamp* stamp = nullptr);

@@ -9,9 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString EraseBackupFolderName(const QDateTime& time)
+QString EraseBackupFolderName(const QDateTime& time, const QString& kind)
 {
-    const QString base = QStringLiteral("saved/backups/erased-") + time.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString base =
+        QStringLiteral("saved/backups/") + kind + u'-' + time.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString name = base;
     for (int number = 2; QFileInfo::exists(name); ++number)
         name = base + u'-' + QString::number(number);
@@ -25,15 +26,7 @@ bool CopyDataFilesTo(const QString& folder)
         return false;
     for (const QString& name : {ExerciseFileName, HistoryFileName, PlanFileName, NotesFileName, ProfileFileName,
                                 ConfigFileName, CounterFileName}) {
-        QFile original(name);
-        if (!original.exists())
-            continue;
-        if (!original.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = original.readAll();
-        ReplacingFile copy;
-        if (original.error() != QFileDevice::NoError || !copy.open(folder + u'/' + name, InPlace::Refused) ||
-            !copy.write(bytes.constData(), bytes.size()) || !copy.commit())
+        if (QFileInfo::exists(name) && !CopyFileWhole(name, folder + u'/' + name))
             return false;
     }
     SyncFolder(folder + QStringLiteral("/saved"));

@@ -70,7 +70,7 @@ static QString DiaryLine(const QString& diary)
 }
 
 bool WriteHistoryFile(const QString& path, const std::vector<TrainingWeek>& history,
-                      const std::array<QString, 7>& dayKeys)
+                      const std::array<QString, 7>& dayKeys, FileStamp* stamp)
 {
     TextFile file = CreateTextFile(path);
     if (!file)
@@ -87,13 +87,13 @@ bool WriteHistoryFile(const QString& path, const std::vector<TrainingWeek>& hist
             WriteTextLine(*file, DiaryLine(week.days[day].diary));
         }
     }
-    return CloseTextFile(file);
+    return CloseTextFile(file, stamp);
 }
 
 bool SaveHistoryFile(AppState& s, bool backup)
 {
     const QString path = backup ? BackupFileName() : HistoryFileName;
-    if (WriteHistoryFile(path, s.TrainingHistory, s.DayKeys))
+    if (WriteHistoryFile(path, s.TrainingHistory, s.DayKeys, backup ? nullptr : &s.DiskStamps[HistoryData]))
         return true;
     ShowError(u"SaveHistory", path);
     return false;

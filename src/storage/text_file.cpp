@@ -216,7 +216,7 @@ void WriteFileInt32(TextFileHandle& file, int32_t value)
     WriteBytes(file, bytes, 4);
 }
 
-bool CloseTextFile(TextFile& file)
+bool CloseTextFile(TextFile& file, FileStamp* stamp)
 {
     if (!file)
         return false;
@@ -224,6 +224,8 @@ bool CloseTextFile(TextFile& file)
     if (file->writing) {
         Flush(*file);
         ok = file->writer.commit();
+        if (stamp)
+            *stamp = file->writer.committedStamp();
     }
     file.reset();
     return ok;

@@ -2,6 +2,8 @@
 // all through a 4096-byte buffer.
 #pragma once
 
+#include "base/file_stamp.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -40,6 +42,7 @@ void WriteFileInt32(TextFileHandle& file, int32_t value);
 bool IsAtEnd(TextFileHandle& file);
 // Flushes pending bytes and closes; a created file is synced and renamed over its target, and the
 // folder synced. True when everything was written; on false the old file is untouched (unless it
-// was written in place). The handle is empty afterwards.
-bool CloseTextFile(TextFile& file);
+// was written in place). The handle is empty afterwards. stamp, when given, receives the created
+// file as written (empty when it was not).
+bool CloseTextFile(TextFile& file, FileStamp* stamp = nullptr);
 int64_t QueryFileSize(const QString& path); // -1 missing or empty path, -2 a folder

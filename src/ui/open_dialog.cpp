@@ -10,6 +10,12 @@ std::function<QString(const QString&)>& Answer()
     return answer;
 }
 
+std::function<QString(const QString&)>& FolderAnswer()
+{
+    static std::function<QString(const QString&)> answer;
+    return answer;
+}
+
 } // namespace
 
 void SetOpenFileAnswer(std::function<QString(const QString& title)> answer)
@@ -22,4 +28,16 @@ QString AskOpenFileName(const QString& title, const QString& folder, const QStri
     if (Answer())
         return Answer()(title);
     return QFileDialog::getOpenFileName(MainWindowWidget(), title, folder, filter);
+}
+
+void SetFolderAnswer(std::function<QString(const QString& title)> answer)
+{
+    FolderAnswer() = std::move(answer);
+}
+
+QString AskFolderName(const QString& title, const QString& folder)
+{
+    if (FolderAnswer())
+        return FolderAnswer()(title);
+    return QFileDialog::getExistingDirectory(MainWindowWidget(), title, folder);
 }

@@ -41,6 +41,17 @@ int TextFieldWidget::neededWidth(qreal pointSize) const
 // a long typed one, is the field's tooltip.
 void TextFieldWidget::fitText()
 {
+    if (!path_.isEmpty()) {
+        // A path keeps its beginning and its end, the folder's own name, where it is cut.
+        const QString shown = fontMetrics().elidedText(path_, Qt::ElideMiddle, width() - FrameAndMargins);
+        if (shown != text()) {
+            const QSignalBlocker quiet(this);
+            setText(shown);
+            setCursorPosition(0);
+        }
+        setToolTip(path_);
+        return;
+    }
     qreal size = normalPointSize_;
     if (isReadOnly()) {
         while (neededWidth(size) > width() && IsReadable(Resized(font(), size - PointSizeStep)))
@@ -63,8 +74,15 @@ void TextFieldWidget::setOwnToolTip(const QString& text)
     fitText();
 }
 
+void TextFieldWidget::setPath(const QString& path)
+{
+    path_ = path;
+    fitText();
+}
+
 void TextFieldWidget::setProgramText(const QString& text)
 {
+    path_.clear();
     setText(text);
     // A text longer than the field shows its beginning, not its end, unless the user is typing.
     if (!hasFocus())
@@ -91,6 +109,13 @@ int CreateTextField(WidgetId id, int x, int y, int width, int height, const QStr
     return registered;
 }
 
+void ShowPath(WidgetId id, const QString& path)
+{
+    RegisteredWidget* entry = FindWidget(id);
+    if (entry && entry->kind == TextFieldKind)
+        static_cast<TextFieldWidget*>(entry->widget.data())->setPath(path);
+}
+
 void SetRejectedCharacters(WidgetId id, const QString& characters)
 {
     RegisteredWidget* entry = FindWidget(id);
@@ -110,8 +135,7 @@ void MakeRoomForValue(WidgetId fieldId, WidgetId labelId)
     const int gap = place.left() - label->geometry().right() - 1;
     const int spare = qMax(0, label->contentsRect().width() - UsedTextWidth(label));
     qreal size = field->normalPointSize();
-    while (field->neededWidth(size) > place.width() + spare &&
-           IsReadable(Resized(field->font(), size - PointSizeStep)))
+    while (field->neededWidth(size) > place.width() + spare && IsReadable(Resized(field->font(), size - PointSizeStep)))
         size -= PointSizeStep;
     const int width = qMax(place.width(), field->neededWidth(size));
     if (width > place.width()) {

@@ -25,6 +25,8 @@ class TextFieldWidget : public QLineEdit
     void setProgramText(const QString& text);
     void setRejectedCharacters(const QString& characters);
     void setOwnToolTip(const QString& text);
+    // Shows a path: cut short in the middle where it does not fit, the whole path as tooltip.
+    void setPath(const QString& path);
     // The width the field needs to show its whole text at pointSize.
     int neededWidth(qreal pointSize) const;
     qreal normalPointSize() const { return normalPointSize_; }
@@ -38,4 +40,5 @@ class TextFieldWidget : public QLineEdit
     TextFieldFilter filter_;
     qreal normalPointSize_ = 0;
     QString ownToolTip_;
+    QString path_; // shown by setPath; "" for any other text
 };

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -25,7 +26,8 @@ enum EventKind : int
     NoEvent = 0,
     CloseEvent = 1,
     WidgetEvent = 2,
-    TimerEvent = 3 // a tick of StartEventTimer
+    TimerEvent = 3,       // a tick of StartEventTimer
+    FilesChangedEvent = 4 // something changed in what WatchFiles watches
 };
 
 // EventType of a WidgetEvent. The program tests LeftClick and LeftDoubleClick.
@@ -114,6 +116,11 @@ void SetSaveFileAnswer(std::function<QString(const QString& title, const QString
 QString AskOpenFileName(const QString& title, const QString& folder, const QString& filter);
 // Tests: answer gives the chosen path in place of the user ("" cancels).
 void SetOpenFileAnswer(std::function<QString(const QString& title)> answer);
+// A dialogue on the main window that chooses an existing folder (and can make a new one), starting
+// in folder; the chosen folder, or "" when the user cancels.
+QString AskFolderName(const QString& title, const QString& folder);
+// Tests: answer gives the chosen folder in place of the user ("" cancels).
+void SetFolderAnswer(std::function<QString(const QString& title)> answer);
 
 // Text conversion at this boundary: an Editor takes and gives line breaks as CR LF (a lone CR or LF
 // and the balloon's LF CR given to it are shown as line breaks too); a Label shows the balloon line
@@ -143,6 +150,9 @@ int PlatformColor(int role);
 void SetDisabled(WidgetId id, int disabled);
 void SetHidden(WidgetId id, int hidden);
 void SetToolTip(WidgetId id, const QString& text);
+// A read-only TextField that shows a path: cut short in the middle where it does not fit, with the
+// whole path as its tooltip.
+void ShowPath(WidgetId id, const QString& path);
 // A TextField that refuses the given characters when the user types or pastes them.
 void SetRejectedCharacters(WidgetId id, const QString& characters);
 // Keeps the text of a Label or Link this many pixels inside its edges (a label lying on a picture).
@@ -229,6 +239,11 @@ void WatchEndSignals(std::function<void()> handler);
 void WatchSessionEnd(std::function<void()> handler);
 // From now on a TimerEvent is queued every so many milliseconds (never two waiting at once).
 void StartEventTimer(int milliseconds);
+// Watches these folders and files (replacing what was watched before; missing ones are watched once
+// they exist): a change queues one FilesChangedEvent after things have been quiet for a moment, since
+// a sync tool writes a temporary file and renames it into place. A file replaced by a rename stays
+// watched.
+void WatchFiles(const QStringList& paths);
 
 // Tests: record message boxes instead of showing them, and let Pause return at once.
 void SetMessageBoxRecorder(std::function<void(const QString& title, const QString& text)> recorder);

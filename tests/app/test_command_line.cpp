@@ -1,5 +1,6 @@
 // The command line of the real program: --help and --version answer and end without a window, with
-// or without a display; a missing or unknown argument shows the usage and ends with status 2.
+// or without a display (also after --data-dir DIR); a missing or unknown argument shows the usage and
+// ends with status 2.
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -56,11 +57,13 @@ class TestCommandLine : public QObject
         QTest::addColumn<QString>("output"); // what standard output begins with
         QTest::addColumn<QString>("errors"); // what standard error begins with
         const QString usage =
-            QStringLiteral("\nusage: trevamo [--export-csv FILE | --show-error TEXT | --version | --help]\n");
+            QStringLiteral("\nusage: trevamo [--data-dir DIR] [--export-csv FILE | --list-backups | --restore NAME | "
+                           "--data-folder | --show-error TEXT | --version | --help]\n");
         for (bool display : {false, true}) {
             const char* where = display ? " with a display" : " without a display";
-            QTest::addRow("--help%s", where) << QStringList{QStringLiteral("--help")} << display << 0
-                                             << QStringLiteral("usage: trevamo [OPTION]\n") << QString();
+            QTest::addRow("--help%s", where)
+                << QStringList{QStringLiteral("--help")} << display << 0
+                << QStringLiteral("usage: trevamo [--data-dir DIR] [OPTION]\n") << QString();
             QTest::addRow("--version%s", where) << QStringList{QStringLiteral("--version")} << display << 0
                                                 << QStringLiteral("trevamo 0.2Beta\n") << QString();
             QTest::addRow("--export-csv without FILE%s", where)
@@ -72,6 +75,20 @@ class TestCommandLine : public QObject
             QTest::addRow("--version with more%s", where)
                 << QStringList{QStringLiteral("--version"), QStringLiteral("now")} << display << 2 << QString()
                 << QStringLiteral("trevamo: unexpected argument: now") + usage;
+            QTest::addRow("--version after --data-dir%s", where)
+                << QStringList{QStringLiteral("--data-dir"), QStringLiteral("elsewhere"), QStringLiteral("--version")}
+                << display << 0 << QStringLiteral("trevamo 0.2Beta\n") << QString();
+            QTest::addRow("--data-dir without DIR%s", where)
+                << QStringList{QStringLiteral("--data-dir")} << display << 2 << QString()
+                << QStringLiteral("trevamo: --data-dir needs DIR") + usage;
+            QTest::addRow("--data-dir twice%s", where)
+                << QStringList{QStringLiteral("--data-dir"), QStringLiteral("a"), QStringLiteral("--data-dir"),
+                               QStringLiteral("b")}
+                << display << 2 << QString()
+                << QStringLiteral("trevamo: --data-dir comes once, before the other option") + usage;
+            QTest::addRow("--restore without NAME%s", where)
+                << QStringList{QStringLiteral("--restore")} << display << 2 << QString()
+                << QStringLiteral("trevamo: --restore needs NAME") + usage;
         }
     }
 
@@ -100,7 +117,8 @@ class TestCommandLine : public QObject
     {
         TestWorkdir work;
         const Answer answer = Run({QStringLiteral("--help")}, false);
-        for (const char* option : {"--export-csv FILE", "--show-error TEXT", "--version", "--help"})
+        for (const char* option : {"--data-dir DIR", "--export-csv FILE", "--list-backups", "--restore NAME",
+                                   "--data-folder", "--show-error TEXT", "--version", "--help"})
             QVERIFY2(answer.output.contains(QLatin1String("\n  ") + QLatin1String(option)), option);
     }
 };

@@ -172,6 +172,15 @@ class MainWindowTest : public QObject
             {"BackupSpin", BackupSpin, SpinFieldKind, OptionsPage, 98, 68, 40, 20},
             {"BackupEveryLabel", BackupEveryLabel, LabelKind, OptionsPage, 8, 68, 80, 20},
             {"StoragesLabel", StoragesLabel, LabelKind, OptionsPage, 148, 68, 100, 20},
+            {"DataFolderLabel", DataFolderLabel, LabelKind, OptionsPage, 8, 138, 80, 20},
+            {"DataFolderField", DataFolderField, TextFieldKind, OptionsPage, 98, 138, 230, 20},
+            {"DataFolderLink", DataFolderLink, LinkKind, OptionsPage, 338, 138, 74, 20},
+            {"BackupFolderLabel", BackupFolderLabel, LabelKind, OptionsPage, 8, 168, 80, 20},
+            {"BackupFolderField", BackupFolderField, TextFieldKind, OptionsPage, 98, 168, 230, 20},
+            {"BackupFolderLink", BackupFolderLink, LinkKind, OptionsPage, 338, 168, 74, 20},
+            {"BackupsKeptLabel", BackupsKeptLabel, LabelKind, OptionsPage, 8, 198, 80, 20},
+            {"BackupsKeptSpin", BackupsKeptSpin, SpinFieldKind, OptionsPage, 98, 198, 40, 20},
+            {"BackupsKeptUnitLabel", BackupsKeptUnitLabel, LabelKind, OptionsPage, 148, 198, 264, 20},
             {"InfoPage", InfoPage, PanelKind, -1, 380, 30, 420, 300},
             {"ReadmeLabel", ReadmeLabel, LabelKind, InfoPage, 8, 118, 140, 20},
             {"ReadmeEditor", ReadmeEditor, EditorKind, InfoPage, 8, 138, 400, 150},
@@ -579,7 +588,9 @@ class MainWindowTest : public QObject
         QCOMPARE(TabWalk(2, true), (QList<WidgetId>{SaveButton, DiaryEditor}));
         click(OptionsLink);
         NativeWidget(ProgressLink)->setFocus();
-        QCOMPARE(TabWalk(5), (QList<WidgetId>{LanguageCombo, ColorCheckBox, BackupSpin, ResetLink, SaveButton}));
+        QCOMPARE(TabWalk(7), (QList<WidgetId>{LanguageCombo, ColorCheckBox, BackupSpin, ResetLink, DataFolderLink,
+                                              BackupFolderLink, BackupsKeptSpin}));
+        QCOMPARE(TabWalk(1), QList<WidgetId>{SaveButton});
         click(InfoLink);
         NativeWidget(ProgressLink)->setFocus();
         QCOMPARE(TabWalk(2), (QList<WidgetId>{UpdatesLink, SaveButton}));

@@ -187,7 +187,7 @@ class TestReset : public QObject
         // A second save keeps no second copy.
         QVERIFY(s.EraseBackupFolder.isEmpty());
         QVERIFY(SaveAll(s));
-        QCOMPARE(QDir(QStringLiteral("saved/backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(QDir(QStringLiteral("saved/backups")).entryList({QStringLiteral("erased-*")}, QDir::Dirs).size(), 1);
 
         const QByteArray header = Utf16Le(QStringLiteral("$0.2\r\n"));
         QString week = QStringLiteral("#65\r\n");

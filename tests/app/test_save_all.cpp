@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -194,13 +195,17 @@ QStringList AllFiles(const TestWorkdir& work)
     return names;
 }
 
-// Files that were not there before the save, apart from the backup a save may add and the lock of
+// Where the first save of the day puts its daily backup, after the files of the save.
+const QString DailyBackups = QStringLiteral("saved/backups/daily/");
+
+// Files that were not there before the save, apart from the backups a save may add and the lock of
 // the working folder, which a copy that ends without shutting down leaves behind.
 QStringList Leftovers(const TestWorkdir& work, const QStringList& before)
 {
     QStringList added;
     for (const QString& name : AllFiles(work))
-        if (!before.contains(name) && name != FirstBackup && name != QStringLiteral("trevamo.lock"))
+        if (!before.contains(name) && name != FirstBackup && name != QStringLiteral("trevamo.lock") &&
+            !name.startsWith(DailyBackups))
             added.append(name);
     return added;
 }
@@ -613,7 +618,12 @@ class TestSaveAll : public QObject
                 pending.removeAll(sync.captured(1));
         }
         QCOMPARE(pending, QStringList());
-        QCOMPARE(placedNames, SaveOrder);
+        // Then the daily backup: its files, each put in place and synced as well.
+        const auto inDaily = [](const QString& name) { return name.startsWith(DailyBackups); };
+        const auto daily = std::find_if(placedNames.cbegin(), placedNames.cend(), inDaily);
+        QVERIFY2(daily != placedNames.cend() && std::all_of(daily, placedNames.cend(), inDaily),
+                 qPrintable(placedNames.join(u' ')));
+        QCOMPARE(QStringList(placedNames.cbegin(), daily), SaveOrder);
     }
 
     // A folder that takes no new file (shared or managed) with writable files in it: the files
@@ -639,7 +649,10 @@ class TestSaveAll : public QObject
             QFile::setPermissions(folder, readOnlyFolder | QFileDevice::WriteOwner);
         QVERIFY2(!run.crashed, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.messages, QStringList());
+        // Only the daily backup, which needs a new folder, says that it could not be made.
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY2(run.messages.first().contains(work.path() + QStringLiteral("/saved/backups/daily")),
+                 qPrintable(run.messages.first()));
         QCOMPARE(SaveState(work, files), QStringLiteral("NNNNNNON"));
     }
 

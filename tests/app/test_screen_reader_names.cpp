@@ -139,6 +139,18 @@ constexpr Expected Widgets[] = {
      u"Export the whole history as a CSV file"},
     {"LanguageNoteLabel", LanguageNoteLabel, QAccessible::StaticText, u"Gilt ab dem nächsten Start.",
      u"Takes effect at the next start."},
+    {"DataFolderLabel", DataFolderLabel, QAccessible::StaticText, u"Datenordner:", u"Data folder:"},
+    {"DataFolderField", DataFolderField, QAccessible::EditableText, u"Datenordner:", u"Data folder:"},
+    {"DataFolderLink", DataFolderLink, QAccessible::Link, u"Datenordner wählen", u"Choose the data folder"},
+    {"BackupFolderLabel", BackupFolderLabel, QAccessible::StaticText, u"Sicherungen:", u"Backups:"},
+    {"BackupFolderField", BackupFolderField, QAccessible::EditableText, u"Sicherungen:", u"Backups:"},
+    {"BackupFolderLink", BackupFolderLink, QAccessible::Link, u"Ordner für tägliche Sicherungen wählen",
+     u"Choose the folder for daily backups"},
+    {"BackupsKeptLabel", BackupsKeptLabel, QAccessible::StaticText, u"Behalte", u"Keep"},
+    {"BackupsKeptSpin", BackupsKeptSpin, QAccessible::SpinBox, u"Behaltene tägliche Sicherungen",
+     u"Daily backups kept"},
+    {"BackupsKeptUnitLabel", BackupsKeptUnitLabel, QAccessible::StaticText, u"tägliche Sicherungen (0 = keine)",
+     u"daily backups (0 = none)"},
 };
 
 QAccessibleInterface* Face(WidgetId id)

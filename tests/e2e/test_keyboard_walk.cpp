@@ -182,9 +182,11 @@ class KeyboardWalkTest : public QObject
         QVERIFY(!window.isEmpty());
         pointerAway();
 
-        // Before the disk: the reset link, the backup field, the colour switch.
+        // Before the disk: the count of daily backups kept, the links changing the backup and data
+        // folders, the reset link, the backup field, the colour switch.
         pageAfter(window, QStringLiteral("ctrl+3"), shownPage(window));
-        display_.key(window, QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab space ctrl+s"));
+        display_.key(window, QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab "
+                                            "space ctrl+s"));
         QVERIFY(WaitUntil([&] { return work.readFile(QStringLiteral("ini.ini")).contains("Color = 0\r\n"); }));
         // Three presses of the reset link erase everything, the colour scheme's setting included.
         display_.key(window, QStringLiteral("Tab Tab Return Return Return"));

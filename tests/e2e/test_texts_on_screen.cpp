@@ -2,6 +2,7 @@
 // shipped language files put into a label, link, text field or the coach's balloon shows whole at
 // 7 pt or more inside its widget, or is cut short with the whole text as its tooltip; the balloon's
 // words keep off its outline; statistics values of up to ten digits show whole.
+#include "app/folders_view.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/widget_ids.h"
@@ -165,6 +166,42 @@ class TextsOnScreenTest : public QObject
         for (WidgetId id : {ProfileNameLabel, ProfileMottoLabel, ProfileNameField, ProfileMottoField})
             VERIFY_READABLE(id, GetWidgetInfo(id).text);
         QCOMPARE(NativeWidget(ProfileNameLabel)->toolTip(), s.ProfileName);
+    }
+
+    // The folders on the Options page show a long path's beginning and its last folder, the whole
+    // path as tooltip; a short one shows whole.
+    void foldersShowTheirEnds_data()
+    {
+        QTest::addColumn<QString>("backups");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << u"/mnt/b"_s << false;
+        QTest::newRow("long") << u"/media/alex/USB-Stick mit Überlänge/Trainingstagebuch/Sicherungen von 2026/täglich"_s
+                              << true;
+    }
+    void foldersShowTheirEnds()
+    {
+        QFETCH(QString, backups);
+        QFETCH(bool, cut);
+        AppState s;
+        s.BackupFolder = backups;
+        QVERIFY(buildWindow(s, u"languages/Deutsch.txt"_s));
+        ShowFolders(s);
+        const std::pair<WidgetId, QString> fields[] = {{DataFolderField, QDir::currentPath()},
+                                                       {BackupFolderField, backups}};
+        for (const auto& [id, path] : fields) {
+            const auto* field = qobject_cast<const QLineEdit*>(NativeWidget(id));
+            QVERIFY2(FieldShowsAll(field), qPrintable(field->text()));
+            QVERIFY(QFontInfo(field->font()).pointSizeF() >= 7);
+            QCOMPARE(field->toolTip(), path);
+            if (field->text() != path) {
+                const QStringList parts = field->text().split(u'\u2026');
+                QCOMPARE(parts.size(), 2);
+                QVERIFY2(path.startsWith(parts[0]) && parts[0].size() > 4, qPrintable(field->text()));
+                QVERIFY2(path.endsWith(parts[1]) && parts[1].endsWith(QFileInfo(path).fileName()),
+                         qPrintable(field->text()));
+            }
+        }
+        QCOMPARE(GetWidgetText(BackupFolderField) != backups, cut);
     }
 
     void largeStatisticsShowWhole_data()

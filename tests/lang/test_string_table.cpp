@@ -38,13 +38,13 @@ class StringTableTest : public QObject
                 ++texts;
             }
         }
-        QCOMPARE(texts, 168);
+        QCOMPARE(texts, 198);
         QCOMPARE(groups, (QStringList{QStringLiteral("Errors"), QStringLiteral("Global"), QStringLiteral("Calendar"),
                                       QStringLiteral("Exercise"), QStringLiteral("Stat"), QStringLiteral("Start"),
                                       QStringLiteral("Options"), QStringLiteral("Info"), QStringLiteral("Zurir"),
                                       QStringLiteral("Extra"), QStringLiteral("Progress"), QStringLiteral("Days"),
                                       QStringLiteral("Profile"), QStringLiteral("Access")}));
-        QCOMPARE(sizes, (QList<int>{26, 15, 1, 6, 9, 9, 11, 12, 24, 5, 13, 7, 2, 28}));
+        QCOMPARE(sizes, (QList<int>{31, 24, 1, 6, 9, 9, 26, 12, 24, 5, 13, 7, 2, 29}));
     }
 
     // Every text must be found through the sorted first-letter index, whatever case is asked for.

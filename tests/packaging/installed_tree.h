@@ -72,7 +72,7 @@ inline QString ShippedFolder(const QString& prefix)
 }
 
 // Installs this build under prefix as `make install PREFIX=…` does, then puts the stand-in in place
-// of the program.
+// of the program. The launcher's question which data folder to use still goes to the real program.
 inline CommandResult InstallBuild(const QString& prefix, QProcessEnvironment environment)
 {
     environment.remove(QStringLiteral("DESTDIR"));
@@ -81,8 +81,14 @@ inline CommandResult InstallBuild(const QString& prefix, QProcessEnvironment env
                    {QStringLiteral("--install"), QStringLiteral(TREVAMO_BUILD_DIR), QStringLiteral("--prefix"), prefix},
                    environment);
     const QString program = prefix + QStringLiteral("/libexec/trevamo/trevamo");
+    const QString real = program + QStringLiteral(".real");
+    // An install over an earlier one finds the earlier real program beside the stand-in.
+    QFile::remove(real);
     if (result.exitCode == 0 &&
-        (!WriteBytes(program, "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > \"$TREVAMO_TEST_STARTED_IN\"\n") ||
+        (!QFile::rename(program, real) ||
+         !WriteBytes(program, "#!/bin/sh\n"
+                              "case \" $* \" in *\" --data-folder \"*) exec \"$0.real\" \"$@\" ;; esac\n"
+                              "{ pwd; printf '%s\\n' \"$@\"; } > \"$TREVAMO_TEST_STARTED_IN\"\n") ||
          !QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner)))
         result.exitCode = -1;
     return result;
@@ -97,12 +103,15 @@ class UserHome
     QString home(const QString& path = QString()) const { return root(QStringLiteral("home/") + path); }
     QString data(const QString& path = QString()) const { return home(QStringLiteral(".local/share/trevamo/") + path); }
     QString dataFolder() const { return home(QStringLiteral(".local/share/trevamo")); }
+    // This user's trevamo.conf, where the data folder chosen on the Options page is remembered.
+    QString config() const { return home(QStringLiteral(".config/trevamo/trevamo.conf")); }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home());
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
         environment.insert(QStringLiteral("TREVAMO_TEST_STARTED_IN"), mark());
         return environment;

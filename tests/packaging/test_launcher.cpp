@@ -86,8 +86,8 @@ class TestLauncher : public QObject
         QVERIFY(user.startedIn().isEmpty());
     }
 
-    // `trevamo --export-csv FILE` from a script: no display needed, FILE named from where the command
-    // was given, the program run in the user's folder, which stays exactly as it was.
+    // `trevamo --export-csv FILE` from a script: no display needed, the program told the user's folder
+    // and run from where the command was given (it finds FILE from there), the folder exactly as it was.
     void exportRunsInTheDataFolderAndPreparesNothing_data()
     {
         QTest::addColumn<bool>("started");
@@ -119,9 +119,101 @@ class TestLauncher : public QObject
             return;
         }
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(user.startedIn(), QDir(user.dataFolder()).canonicalPath());
-        QCOMPARE(user.startedWith(),
-                 (QStringList{QStringLiteral("--export-csv"), reports + QStringLiteral("/year.csv")}));
+        QCOMPARE(user.startedIn(), QDir(reports).canonicalPath());
+        QStringList arguments = user.startedWith();
+        arguments[1] = QDir::cleanPath(arguments.value(1));
+        QCOMPARE(arguments, (QStringList{QStringLiteral("--data-dir"), QDir::cleanPath(user.dataFolder()),
+                                         QStringLiteral("--export-csv"), QStringLiteral("year.csv")}));
+    }
+
+    // The data folder can be chosen: for one start with --data-dir (named from where the command was
+    // given), for every start in trevamo.conf (the Options page writes it). The launcher prepares that
+    // folder as it prepares the default one, and leaves the default alone.
+    void chosenDataFolderIsPrepared_data()
+    {
+        QTest::addColumn<QString>("configured"); // below the user's temporary folder, "" for none
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--data-dir") << QString()
+                                    << QStringList{QStringLiteral("--data-dir"), QStringLiteral("usb/diary")}
+                                    << QStringLiteral("usb/diary");
+        QTest::newRow("trevamo.conf") << QStringLiteral("sync/trevamo") << QStringList()
+                                      << QStringLiteral("sync/trevamo");
+        QTest::newRow("--data-dir before trevamo.conf")
+            << QStringLiteral("sync/trevamo") << QStringList{QStringLiteral("--data-dir"), QStringLiteral("usb/diary")}
+            << QStringLiteral("usb/diary");
+    }
+
+    void chosenDataFolderIsPrepared()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        UserHome user;
+        if (!configured.isEmpty()) {
+            QVERIFY(QDir().mkpath(user.root(configured)));
+            QVERIFY(
+                WriteBytes(user.config(), "\xEF\xBB\xBF\r\nDataFolder = " + user.root(configured).toUtf8() + "\r\n"));
+        }
+        const CommandResult result =
+            RunCommand(QStringLiteral("sh"),
+                       QStringList{QStringLiteral("-c"), QStringLiteral("cd \"$1\" && shift && exec \"$@\""),
+                                   QStringLiteral("sh"), user.root(), launcher()} +
+                           arguments,
+                       user.environment());
+        QVERIFY2(result.exitCode == 0, result.output.constData());
+        const QString folder = user.root(expected);
+        QCOMPARE(user.startedIn(), QDir(folder).canonicalPath());
+        QCOMPARE(user.startedWith(), (QStringList{QStringLiteral("--data-dir"), QDir::cleanPath(folder)}));
+        for (const char* file : {"ini.ini", "saved/history.txt", "media/avatar.png", "languages/English.txt"})
+            QVERIFY2(QFileInfo::exists(folder + u'/' + QLatin1String(file)), file);
+        QVERIFY(!QFileInfo::exists(user.dataFolder()));
+    }
+
+    // A folder chosen in trevamo.conf that is missing (a drive not connected) is not made anew as an
+    // empty diary: the start fails where the user sees it and names the folder.
+    void missingChosenFolderIsNotMadeAnew()
+    {
+        UserHome user;
+        const QString shown = user.root(QStringLiteral("shown"));
+        const QString tools = user.root(QStringLiteral("tools"));
+        QVERIFY(WriteBytes(tools + QStringLiteral("/zenity"),
+                           "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + shown.toUtf8() + "\"\n"));
+        QVERIFY(QFile::setPermissions(tools + QStringLiteral("/zenity"), QFile::ReadOwner | QFile::ExeOwner));
+        const QString usb = user.root(QStringLiteral("media/usb/trevamo"));
+        QVERIFY(WriteBytes(user.config(), "\xEF\xBB\xBF\r\nDataFolder = " + usb.toUtf8() + "\r\n"));
+        QProcessEnvironment environment = user.environment();
+        environment.insert(QStringLiteral("PATH"), tools + u':' + environment.value(QStringLiteral("PATH")));
+
+        const CommandResult result = user.start(launcher(), environment);
+
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.output.contains(usb.toUtf8() + ", chosen in " + user.config().toUtf8() + ", is missing"),
+                 result.output.constData());
+        QVERIFY2(ReadBytes(shown).contains(usb.toUtf8()), ReadBytes(shown).constData());
+        QVERIFY(!QFileInfo::exists(user.root(QStringLiteral("media"))));
+        QVERIFY(!QFileInfo::exists(user.dataFolder()));
+        QVERIFY(user.startedIn().isEmpty());
+    }
+
+    // The daily backups' commands run on the folder in use as it is, without a display.
+    void backupCommandsGoToTheProgramWithTheFolder()
+    {
+        UserHome user;
+        QCOMPARE(user.start(launcher()).exitCode, 0);
+        const FolderSnapshot before = Snapshot(user.home());
+        QProcessEnvironment environment = user.environment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("--list-backups")},
+              QStringList{QStringLiteral("--restore"), QStringLiteral("2026-12-09-081500")}}) {
+            QCOMPARE(user.start(launcher(), environment, command).exitCode, 0);
+            QStringList arguments = user.startedWith();
+            arguments[1] = QDir::cleanPath(arguments.value(1));
+            QCOMPARE(arguments,
+                     QStringList({QStringLiteral("--data-dir"), QDir::cleanPath(user.dataFolder())}) + command);
+        }
+        QCOMPARE(Snapshot(user.home()), before);
     }
 
     void dataFolderFollowsXdgDataHome_data()

@@ -47,8 +47,10 @@ TestWorkdir::TestWorkdir(bool withMedia) : messages_(std::make_shared<QList<Reco
     QDir::setCurrent(dir_.path());
     previousState_ = qgetenv("XDG_STATE_HOME");
     previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    previousConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
     auto messages = messages_;
     SetMessageBoxRecorder([messages](const QString& title, const QString& text) { messages->append({title, text}); });
     SetPauseEnabled(false);
@@ -60,7 +62,8 @@ TestWorkdir::~TestWorkdir()
     SetPauseEnabled(true);
     QDir::setCurrent(previous_);
     for (const auto& [name, value] :
-         {std::pair{"XDG_STATE_HOME", previousState_}, std::pair{"XDG_RUNTIME_DIR", previousRuntime_}}) {
+         {std::pair{"XDG_STATE_HOME", previousState_}, std::pair{"XDG_RUNTIME_DIR", previousRuntime_},
+          std::pair{"XDG_CONFIG_HOME", previousConfig_}}) {
         if (value.isNull())
             qunsetenv(name);
         else
@@ -71,6 +74,11 @@ TestWorkdir::~TestWorkdir()
 QString TestWorkdir::statePath() const
 {
     return state_.path();
+}
+
+QString TestWorkdir::configPath() const
+{
+    return config_.path();
 }
 
 QString TestWorkdir::workingStatePath() const
@@ -153,8 +161,8 @@ void RunAsNobody(QProcess& process)
 {
     if (::geteuid() != 0)
         return;
-    // The user's own state and runtime folders are the user's.
-    for (const char* name : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    // The user's own state, runtime and configuration folders are the user's.
+    for (const char* name : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
         const QString folder = qEnvironmentVariable(name);
         if (folder.isEmpty())
             continue;
@@ -201,5 +209,22 @@ RunResult RunProgram(const QString& folder, const QDate& today, const QStringLis
         else if (line == QStringLiteral("WINDOW"))
             result.windowOpened = true;
     }
+    return result;
+}
+
+CommandOutcome RunTrevamo(const QString& folder, const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TREVAMO_BINARY), arguments);
+    CommandOutcome result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
     return result;
 }

@@ -20,9 +20,10 @@ struct RecordedMessage
 
 // A fresh temporary working folder, made the current folder for the test's lifetime, holding
 // media/ (the program's pictures), saved/, saved/backups/ and an empty languages/. Message boxes
-// are recorded instead of shown and Pause returns at once while it lives. XDG_STATE_HOME and
-// XDG_RUNTIME_DIR name fresh temporary folders of its own meanwhile (for the program it starts too),
-// so the recovery copy, the journal and the locks outside the working folder are the test's.
+// are recorded instead of shown and Pause returns at once while it lives. XDG_STATE_HOME,
+// XDG_RUNTIME_DIR and XDG_CONFIG_HOME name fresh temporary folders of its own meanwhile (for the
+// program it starts too), so the recovery copy, the journal, the locks and trevamo.conf outside the
+// working folder are the test's.
 class TestWorkdir
 {
   public:
@@ -38,6 +39,7 @@ class TestWorkdir
     void stageFreshData() const;       // the data files and ini.ini a new user starts with
     void stageNewUser() const;         // the fresh data set and the shipped language files
     QString statePath() const;         // $XDG_STATE_HOME
+    QString configPath() const;        // $XDG_CONFIG_HOME
     // The state folder of this working folder ($XDG_STATE_HOME/trevamo/<key>); "" before it exists.
     QString workingStatePath() const;
 
@@ -45,8 +47,10 @@ class TestWorkdir
     QTemporaryDir dir_;
     QTemporaryDir state_;
     QTemporaryDir runtime_;
+    QTemporaryDir config_;
     QByteArray previousState_;
     QByteArray previousRuntime_;
+    QByteArray previousConfig_;
     QString previous_;
     std::shared_ptr<QList<RecordedMessage>> messages_;
 };
@@ -80,3 +84,12 @@ void RunAsNobody(QProcess& process);
 // unprivileged: a test run by root runs it as the user nobody, for whom file permissions count.
 RunResult RunProgram(const QString& folder, const QDate& today, const QStringList& arguments = {},
                      bool unprivileged = false);
+
+// The real trevamo run with arguments in folder, without a display, as a script runs it.
+struct CommandOutcome
+{
+    int exitCode = -1; // -1 also when it crashed or did not end within 30 seconds
+    QString output;
+    QString errors;
+};
+CommandOutcome RunTrevamo(const QString& folder, const QStringList& arguments);
