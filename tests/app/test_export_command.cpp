@@ -1,9 +1,9 @@
 // trevamo --export-csv FILE: the real program in a child process, without a display, in a working
 // folder: what it writes, and that on every error it says so, ends non-zero and writes nothing.
+#include "app/history_export.h"
 #include "base/today.h"
 #include "storage/data_files.h"
 #include "storage/file_size_limit.h"
-#include "storage/history_csv.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -75,21 +75,20 @@ class TestExportCommand : public QObject
         work.writeFile(u"old.csv"_s, "an older export\r\n");
         QMap<QString, QByteArray> before = Snapshot(work.path());
 
-        const QDate monday = Today().addDays(1 - Today().dayOfWeek());
         const Run run = RunExport(work.path(), {u"old.csv"_s});
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
 
-        // The child's date is the real one, so the reference is the export of the same folder in this
-        // process; weeks the load appends up to today stay in memory and give no rows.
-        AppState s;
-        QVERIFY(LoadHistoryFile(s));
-        if (Today().addDays(1 - Today().dayOfWeek()) != monday)
-            QSKIP("a new week began while the program ran");
-        const QByteArray csv = HistoryCsv(s, Today());
-        QVERIFY(csv.contains("Rudern, sitzend"));
-        QCOMPARE(work.readFile(u"old.csv"_s), csv);
-        before[u"/old.csv"_s] = csv;
+        // The fixture's newest week is that of Monday 7 December 2026. The program's date is the
+        // real one: on any date up to 53 weeks later the weeks in between are appended, give no rows,
+        // and every stored week keeps its own dates; earlier or later it would date them otherwise.
+        const QDate newestMonday(2026, 12, 7);
+        if (Today() < newestMonday || Today() > newestMonday.addDays(53 * 7))
+            QSKIP("the computer's date is outside the year after the fixture's newest week");
+        const QByteArray expected = Fixture(u"history.csv"_s);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(work.readFile(u"old.csv"_s), expected);
+        before[u"/old.csv"_s] = expected;
         QCOMPARE(Snapshot(work.path()), before); // no ini.ini, no tmp.txt, no temporary file left
     }
 
@@ -108,6 +107,19 @@ class TestExportCommand : public QObject
         QCOMPARE(run.exitCode, 0);
         QVERIFY(work.readFile(u"out.csv"_s).contains("\r\n2025-05-26,Monday,Squat,3,5,,,100\r\n"));
         QCOMPARE(work.readFile(u"ini.ini"_s), ini);
+    }
+
+    // The same command run here on a pinned date, compared byte for byte with the export written
+    // out by hand.
+    void writesTheFixtureOnAPinnedDate()
+    {
+        TestWorkdir work(false);
+        work.writeFile(HistoryFileName, Fixture(u"history.txt"_s));
+        PinToday(QDate(2026, 12, 9));
+        const int status = RunExportCommand(u"history.csv"_s);
+        PinToday(QDate());
+        QCOMPARE(status, 0);
+        QCOMPARE(work.readFile(u"history.csv"_s), Fixture(u"history.csv"_s));
     }
 
     void errorsWriteNothing_data()

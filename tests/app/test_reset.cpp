@@ -2,6 +2,7 @@
 // and the files once the erased state is saved.
 #include "app/reset.h"
 #include "app/save_all.h"
+#include "app/unsaved_changes.h"
 #include "app/widget_ids.h"
 #include "base/today.h"
 #include "lang/string_table.h"
@@ -205,6 +206,30 @@ class TestReset : public QObject
         // The counter went on: 42 saves before, and the tutorial flag as it was.
         QCOMPARE(work.readFile(CounterFileName).right(5), QByteArray("\x01\x2C\x00\x00\x00", 5));
         QCOMPARE(work.messages().size(), 1); // the erase's own message
+    }
+
+    // Where the copy of the data as they were before the erase cannot be made, the save writes
+    // nothing, says so and reports failure: the close question still asks.
+    void erasedDataNotSavedWithoutItsCopy()
+    {
+        TestWorkdir work;
+        StageUserData(work);
+        AppState s;
+        QVERIFY(StartWindow(s));
+        for (int click = 0; click < 3; ++click)
+            ResetAllData(s);
+        QVERIFY(QDir(QStringLiteral("saved/backups")).removeRecursively());
+        work.writeFile(QStringLiteral("saved/backups"), "a file where the folder was\r\n");
+        const auto before = SnapshotFiles(work.path());
+        work.clearMessages();
+
+        QVERIFY(!SaveAndRemember(s));
+
+        QCOMPARE(SnapshotFiles(work.path()), before);
+        QCOMPARE(work.messages().size(), 1);
+        QVERIFY2(work.messages()[0].text.contains(u"saved/backups/erased-"), qPrintable(work.messages()[0].text));
+        QVERIFY(HasUnsavedChanges(s));
+        QVERIFY(!s.EraseBackupFolder.isEmpty());
     }
 };
 

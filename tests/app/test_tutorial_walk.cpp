@@ -38,9 +38,12 @@ class TutorialWalkTest : public QObject
         QCOMPARE(balloon(), FillPlaceholders(zurir(u"Greeting"), BalloonLineBreak, QString()));
 
         click(ProfileLink); // edit
+        QCOMPARE(s.TutorialStep, 0);
         QWidget* name = NativeWidget(ProfileNameField);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, QStringLiteral("Kim"));
+        DispatchPending(s);
+        QCOMPARE(s.TutorialStep, 0);
         click(ProfileLink); // done: the name is given
         QCOMPARE(s.TutorialStep, 1);
         QCOMPARE(balloon(), FillPlaceholders(zurir(u"Tutorial1"), QStringLiteral("Kim"), BalloonLineBreak));
@@ -53,11 +56,20 @@ class TutorialWalkTest : public QObject
         QCOMPARE(balloon(), zurir(u"Tutorial2"));
 
         click(ExerciseDeleteButton); // the catalogue is empty again: the calendar add still counts
+        QCOMPARE(s.TutorialStep, 2);
         click(CalendarAddButton);
         QCOMPARE(s.TutorialStep, 3);
+        QCOMPARE(balloon(), FillPlaceholders(zurir(u"Tutorial3"), QStringLiteral("Kim"), QString()));
+
+        click(PlanLink); // not this step's action: the plan mode goes on and off again
+        click(PlanLink);
+        QCOMPARE(s.TutorialStep, 3);
+        QCOMPARE(s.PlanEditMode, 0);
 
         focus(DiaryEditor);
+        QCOMPARE(s.TutorialStep, 3);
         QTest::keyClicks(NativeWidget(DiaryEditor), QStringLiteral("Legs"));
+        DispatchPending(s);
         focus(NotesEditor);
         QCOMPARE(s.TutorialStep, 4);
         QCOMPARE(balloon(), zurir(u"Tutorial4"));
@@ -66,6 +78,11 @@ class TutorialWalkTest : public QObject
         QCOMPARE(s.TutorialStep, 5);
         QCOMPARE(s.PlanEditMode, 1);
         click(PlanLink);
+        QCOMPARE(s.TutorialActive, 0);
+        QCOMPARE(s.PlanEditMode, 0);
+        QCOMPARE(balloon(), zurir(u"Tutorial6"));
+
+        click(ExerciseAddButton); // the tutorial is over: nothing speaks any more
         QCOMPARE(s.TutorialActive, 0);
         QCOMPARE(balloon(), zurir(u"Tutorial6"));
         QCOMPARE(s.ProfileName, QStringLiteral("Kim"));

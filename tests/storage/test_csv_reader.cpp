@@ -118,6 +118,7 @@ class TestCsvReader : public QObject
         QTest::newRow("UTF-16LE with a mark, CR LF") << encoded(text, QStringConverter::Utf16LE, "\r\n") << crlf;
         QTest::newRow("UTF-16BE with a mark, LF") << encoded(text, QStringConverter::Utf16BE, "\n") << lf;
         QTest::newRow("UTF-16LE without a mark") << encoded(text, QStringConverter::Utf16LE, "\r\n").mid(2) << crlf;
+        QTest::newRow("UTF-16BE without a mark") << encoded(text, QStringConverter::Utf16BE, "\n").mid(2) << lf;
     }
 
     void encodingsAndLineEnds()
@@ -160,6 +161,8 @@ class TestCsvReader : public QObject
             << QByteArray("a,b;c,d") << QStringList{u"1: a|b;c|d"_s} << QChar(u',');
         QTest::newRow("separators inside quotes do not count")
             << QByteArray("\"a;b;c\",d\n") << QStringList{u"1: a;b;c|d"_s} << QChar(u',');
+        QTest::newRow("a line break inside quotes before the separators")
+            << QByteArray("\"x\r\ny\";a;b,c\r\n") << QStringList{u"1: x\r\ny|a|b,c"_s} << QChar(u';');
     }
 
     void quoting()
