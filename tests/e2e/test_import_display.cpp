@@ -73,7 +73,14 @@ class ImportDisplayTest : public QObject
         RunningProgram program(display_, work.path());
         const QString window = program.waitForMainWindow();
         QVERIFY(!window.isEmpty());
-        const int emptyDay = inkInCalendar(window);
+        // A window is mapped before it is painted, and an unpainted area reads as ink: the baseline is
+        // taken once the empty day's white list is on the screen.
+        int emptyDay = -1;
+        QVERIFY2(WaitUntil([&] {
+                     emptyDay = inkInCalendar(window);
+                     return emptyDay < CalendarRows.width() * CalendarRows.height() / 4;
+                 }),
+                 "the calendar is not painted");
         display_.click(window, places::ProgressLink.x(), places::ProgressLink.y());
         const QPoint origin = display_.geometry(window).topLeft();
         int right = -1;
