@@ -28,30 +28,9 @@ class ProgressPageTest : public QObject
     QStringList dialogs; // title|suggested path of every save dialogue asked for
     QStringList answers; // what the user types into the save dialogue each time it asks; then it is cancelled
 
-    void click(WidgetId id)
-    {
-        QWidget* widget = NativeWidget(id);
-        QVERIFY(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
-        DispatchPending(s);
-    }
-
-    void choose(WidgetId id, int row)
-    {
-        auto* combo = qobject_cast<QComboBox*>(NativeWidget(id));
-        QVERIFY(combo && row < combo->count());
-        combo->setCurrentIndex(row);
-        Q_EMIT combo->activated(row);
-        DispatchPending(s);
-    }
-
-    static QStringList Rows(WidgetId id)
-    {
-        QStringList rows;
-        for (int i = 0; i < ItemCount(id); ++i)
-            rows.append(ItemText(id, i));
-        return rows;
-    }
+    void click(WidgetId id) { ClickWidget(s, id); }
+    void choose(WidgetId id, int row) { ChooseRow(s, id, row); }
+    static QStringList Rows(WidgetId id) { return ItemRows(id); }
 
   private Q_SLOTS:
     void init()

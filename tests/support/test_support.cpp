@@ -1,6 +1,9 @@
 #include "support/test_support.h"
 
+#include "ui/native.h"
 #include "ui/widgets.h"
+
+#include <QComboBox>
 
 #include <QDir>
 #include <QDirIterator>
@@ -227,4 +230,29 @@ CommandOutcome RunTrevamo(const QString& folder, const QStringList& arguments)
     result.output = QString::fromUtf8(process.readAllStandardOutput());
     result.errors = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+void ClickWidget(AppState& s, WidgetId id)
+{
+    QWidget* widget = NativeWidget(id);
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+    DispatchPending(s);
+}
+
+void ChooseRow(AppState& s, WidgetId id, int row)
+{
+    auto* combo = qobject_cast<QComboBox*>(NativeWidget(id));
+    QVERIFY(combo && row < combo->count());
+    combo->setCurrentIndex(row);
+    Q_EMIT combo->activated(row);
+    DispatchPending(s);
+}
+
+QStringList ItemRows(WidgetId id)
+{
+    QStringList rows;
+    for (int i = 0; i < ItemCount(id); ++i)
+        rows.append(ItemText(id, i));
+    return rows;
 }

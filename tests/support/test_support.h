@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "ui/widgets.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -66,6 +67,12 @@ bool StartWindow(AppState& s);
 void DispatchPending(AppState& s);
 // Ends a window test: destroys the widgets and closes any open preferences file.
 void StopWindow();
+// A left click on a widget of the running window, then its handling.
+void ClickWidget(AppState& s, WidgetId id);
+// A combo box row chosen as the user does it, then its handling.
+void ChooseRow(AppState& s, WidgetId id, int row);
+// The texts of the rows of a list or combo box.
+QStringList ItemRows(WidgetId id);
 
 struct RunResult
 {
